@@ -1,0 +1,22 @@
+#include "paths.h"
+
+#include <QDir>
+#include <QStandardPaths>
+
+QString Paths::settingsFile()
+{
+    const QString overridden = qEnvironmentVariable("HEXORA_SETTINGS");
+    if (!overridden.isEmpty())
+        return overridden;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+           + QStringLiteral("/Tarvo/Hexora2.1.reg");
+}
+
+QString Paths::defaultInstallDir()
+{
+    QString dir = qEnvironmentVariable("HEXORA_DATA_DIR");
+    if (dir.isEmpty())
+        dir = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Hexora");
+    QDir().mkpath(dir);
+    return dir;
+}

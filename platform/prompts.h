@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+#include <optional>
+
+class QPrinter;
+class QWidget;
+
+// Every message box, question and standard dialog the program shows goes through this seam, so
+// that tests can script the user's answers and read back the exact texts.
+class Prompts {
+public:
+    enum class Answer { Yes, No, Cancel };
+
+    virtual ~Prompts() = default;
+
+    virtual void information(const QString &text) = 0;  // only an OK button
+    virtual void error(const QString &text) = 0;
+    virtual Answer askYesNo(const QString &text) = 0;
+    virtual Answer askYesNoCancel(const QString &text) = 0;
+
+    // Empty when the user cancels. selectedFilter is read as the preselected filter and returns
+    // the filter the user chose.
+    virtual QString openFileName(const QString &directory, const QString &filter) = 0;
+    virtual QString saveFileName(const QString &directory, const QString &filter, QString *selectedFilter) = 0;
+    virtual std::optional<QColor> color(const QColor &initial) = 0;
+    virtual std::optional<QFont> font(const QFont &initial) = 0;
+    virtual bool print(QPrinter *printer) = 0;
+    virtual bool printerSetup(QPrinter *printer) = 0;
+};
+
+// The real dialogs, parented to the given window; captions are the application's display name.
+class QtPrompts final : public Prompts {
+public:
+    explicit QtPrompts(QWidget *parent) : m_parent(parent) {}
+
+    void information(const QString &text) override;
+    void error(const QString &text) override;
+    Answer askYesNo(const QString &text) override;
+    Answer askYesNoCancel(const QString &text) override;
+    QString openFileName(const QString &directory, const QString &filter) override;
+    QString saveFileName(const QString &directory, const QString &filter, QString *selectedFilter) override;
+    std::optional<QColor> color(const QColor &initial) override;
+    std::optional<QFont> font(const QFont &initial) override;
+    bool print(QPrinter *printer) override;
+    bool printerSetup(QPrinter *printer) override;
+
+private:
+    QWidget *m_parent;
+};
