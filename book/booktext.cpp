@@ -203,11 +203,12 @@ QStringList BookText::formatProblems(HexagramNumber n, const QString &fileText)
     return problems;
 }
 
+// The book is part of the program; a file missing from it is a broken build, not a user's error.
 static QString readEmbedded(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return QString();
+        qFatal("The book file %s is missing from the program.", qPrintable(path));
     return QString::fromUtf8(file.readAll());
 }
 

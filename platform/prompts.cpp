@@ -1,5 +1,7 @@
 #include "prompts.h"
 
+#include "fontchoicedialog.h"
+
 #include <QApplication>
 #include <QColorDialog>
 #include <QFileDialog>
@@ -58,13 +60,9 @@ std::optional<QColor> QtPrompts::color(const QColor &initial)
     return c;
 }
 
-std::optional<QFont> QtPrompts::font(const QFont &initial)
+std::optional<Prompts::FontChoice> QtPrompts::font(const QFont &initial, const QColor &initialColor)
 {
-    bool ok = false;
-    const QFont f = QFontDialog::getFont(&ok, initial, m_parent);
-    if (!ok)
-        return std::nullopt;
-    return f;
+    return FontChoiceDialog::choose(initial, initialColor, m_parent);
 }
 
 bool QtPrompts::print(QPrinter *printer)

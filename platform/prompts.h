@@ -15,6 +15,12 @@ class Prompts {
 public:
     enum class Answer { Yes, No, Cancel };
 
+    // A font with its colour, as the font dialog returns them.
+    struct FontChoice {
+        QFont font;
+        QColor color;
+    };
+
     virtual ~Prompts() = default;
 
     virtual void information(const QString &text) = 0;  // only an OK button
@@ -27,7 +33,7 @@ public:
     virtual QString openFileName(const QString &directory, const QString &filter) = 0;
     virtual QString saveFileName(const QString &directory, const QString &filter, QString *selectedFilter) = 0;
     virtual std::optional<QColor> color(const QColor &initial) = 0;
-    virtual std::optional<QFont> font(const QFont &initial) = 0;
+    virtual std::optional<FontChoice> font(const QFont &initial, const QColor &initialColor) = 0;
     virtual bool print(QPrinter *printer) = 0;
     virtual bool printerSetup(QPrinter *printer) = 0;
 };
@@ -44,7 +50,7 @@ public:
     QString openFileName(const QString &directory, const QString &filter) override;
     QString saveFileName(const QString &directory, const QString &filter, QString *selectedFilter) override;
     std::optional<QColor> color(const QColor &initial) override;
-    std::optional<QFont> font(const QFont &initial) override;
+    std::optional<FontChoice> font(const QFont &initial, const QColor &initialColor) override;
     bool print(QPrinter *printer) override;
     bool printerSetup(QPrinter *printer) override;
 

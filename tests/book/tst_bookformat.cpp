@@ -29,8 +29,7 @@ private slots:
     {
         QFETCH(int, number);
         const QString text = embeddedFile(number);
-        if (text.isEmpty())
-            QSKIP("this hexagram's text is not written yet");
+        QVERIFY2(!text.isEmpty(), "the file is missing from the book");
         const QStringList problems = BookText::formatProblems(number, text);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
         QCOMPARE(BookText::embedded().hexagram(number).number, number);

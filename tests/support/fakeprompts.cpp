@@ -41,7 +41,7 @@ std::optional<QColor> FakePrompts::color(const QColor &)
     return colors.isEmpty() ? std::nullopt : colors.dequeue();
 }
 
-std::optional<QFont> FakePrompts::font(const QFont &)
+std::optional<Prompts::FontChoice> FakePrompts::font(const QFont &, const QColor &)
 {
     return fonts.isEmpty() ? std::nullopt : fonts.dequeue();
 }

@@ -19,7 +19,7 @@ public:
     QQueue<QString> fileNames;       // for openFileName and saveFileName
     QQueue<QString> selectedFilters; // for saveFileName; empty keeps the caller's preselection
     QQueue<std::optional<QColor>> colors;
-    QQueue<std::optional<QFont>> fonts;
+    QQueue<std::optional<FontChoice>> fonts;
     QQueue<bool> printAnswers;
 
     QStringList texts() const;
@@ -31,7 +31,7 @@ public:
     QString openFileName(const QString &directory, const QString &filter) override;
     QString saveFileName(const QString &directory, const QString &filter, QString *selectedFilter) override;
     std::optional<QColor> color(const QColor &initial) override;
-    std::optional<QFont> font(const QFont &initial) override;
+    std::optional<FontChoice> font(const QFont &initial, const QColor &initialColor) override;
     bool print(QPrinter *printer) override;
     bool printerSetup(QPrinter *printer) override;
 

@@ -1,0 +1,344 @@
+#include "documentfiles.h"
+
+#include "consultationstate.h"
+#include "documentcipher.h"
+#include "documenthost.h"
+#include "documenttext.h"
+#include "documentwindows.h"
+#include "hexagrammarker.h"
+#include "passworddialog.h"
+#include "prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSaveFile>
+
+namespace {
+
+// The key length is held in one byte.
+constexpr qsizetype MaxPasswordLength = 255;
+// A longer list of characters that cannot be saved tells the user no more than this many do.
+constexpr qsizetype ListedCharacters = 20;
+
+const QString WrongPassword = QStringLiteral("Chybné heslo.");
+const QString NoPassword = QStringLiteral("Soubor nelze uložit. Nebylo zadáno heslo.");
+const QString ConfirmationDiffers = QStringLiteral("Chybné potvrzení hesla. Opakujte znovu.");
+const QString OpenLimit = QStringLiteral(
+    "Může být otevřeno nejvíce 9 oken. Aby mohl být otevřen další soubor, je zapotřebí alespoň jedno okno zavřít.");
+const QString NotSaved = QStringLiteral("Soubor nebyl uložen.");
+
+QString shown(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+void wipe(QByteArray &key)
+{
+    key.fill('\0');
+    key.clear();
+    key.squeeze();
+}
+
+// The characters as a short list for a message: "☯ 中 …".
+QString listed(QStringView characters)
+{
+    QStringList items;
+    qsizetype i = 0;
+    while (i < characters.size() && items.size() < ListedCharacters) {
+        const qsizetype length = characters[i].isHighSurrogate() && i + 1 < characters.size() ? 2 : 1;
+        items.append(characters.sliced(i, length).toString());
+        i += length;
+    }
+    if (i < characters.size())
+        items.append(QStringLiteral("…"));
+    return items.join(u' ');
+}
+
+bool hasExtension(const QString &path)
+{
+    return QFileInfo(path).fileName().contains(u'.');
+}
+
+} // namespace
+
+namespace DocumentFilters {
+
+QString openFilter()
+{
+    return toQtFilter(u"*.txt, *.txg|*.txt;*.txg|Textové soubory  *.txt|*.txt|Šifrované soubory  *.txg|*.txg");
+}
+
+QString saveFilter()
+{
+    return toQtFilter(u"Textový soubor  *.txt|*.txt|Šifrovaný soubor  *.txg|*.txg");
+}
+
+QString toQtFilter(QStringView barSeparated)
+{
+    const QList<QStringView> parts = barSeparated.split(u'|');
+    QStringList entries;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QString patterns = parts[i + 1].toString();
+        patterns.replace(u';', u' ');
+        entries.append(parts[i].toString() + QStringLiteral(" (") + patterns + u')');
+    }
+    return entries.join(QStringLiteral(";;"));
+}
+
+QString extensionOf(QStringView qtFilterEntry)
+{
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\*(\\.[^*\\s)]+)"));
+    return firstPattern.match(qtFilterEntry).captured(1);
+}
+
+} // namespace DocumentFilters
+
+DocumentFiles::DocumentFiles(DocumentWindows &windows, DocumentHost &host, PasswordAsker &passwords)
+    : m_windows(windows), m_host(host), m_passwords(passwords)
+{
+    m_windows.setSaveHandler([this] { saveDocument(false); });
+}
+
+DocumentFiles::~DocumentFiles()
+{
+    m_windows.setSaveHandler({});
+}
+
+QString DocumentFiles::documentsFolder()
+{
+    const QString folder = m_host.documentsFolder();
+    QDir().mkpath(folder);  // when this fails the dialog starts elsewhere, which is all that is lost
+    return folder;
+}
+
+void DocumentFiles::openCommand()
+{
+    const QString path = m_host.prompts().openFileName(documentsFolder(), DocumentFilters::openFilter());
+    if (!path.isEmpty())
+        openDocumentFile(path);
+}
+
+void DocumentFiles::openDocumentFile(const QString &path, std::optional<QStringView> searchPassword)
+{
+    if (const int open = m_windows.slotOfFile(path)) {
+        m_host.prompts().information(QStringLiteral("Soubor ") + shown(path) + QStringLiteral(" je již otevřený."));
+        m_windows.switchToWindow(open);
+        return;
+    }
+    if (m_windows.openCount() >= DocumentWindows::SlotCount) {
+        m_host.prompts().information(OpenLimit);
+        return;
+    }
+
+    bool opened = false;
+    if (documentKindOf(path) == DocumentKind::Plain) {
+        // Read first: a file that cannot be read takes no slot.
+        if (const std::optional<QByteArray> bytes = readFile(path)) {
+            m_windows.storeCurrentWindow();
+            opened = m_windows.createDocumentWindow(shown(path));
+            if (opened) {
+                DocumentSlot &s = m_windows.currentSlot();
+                s.fileName = path;
+                s.lines = decodeDocumentText(*bytes);
+            }
+        }
+    } else {
+        opened = openEncipheredFile(path, searchPassword);
+    }
+    if (opened) {
+        DocumentSlot &s = m_windows.currentSlot();
+        s.selStart = 0;
+        s.selLength = 0;
+        m_windows.showCurrentWindow();
+    }
+    m_host.clearPanelSelection();
+}
+
+bool DocumentFiles::openEncipheredFile(const QString &path, std::optional<QStringView> searchPassword)
+{
+    std::optional<QByteArray> buffer = readFile(path);
+    if (!buffer)
+        return false;
+
+    QString typed;
+    if (!searchPassword)
+        typed = m_passwords.askPassword(PasswordRequest::forOpening()).password;
+    QString password = passwordWithoutBlanks(searchPassword ? *searchPassword : QStringView(typed));
+    wipePassword(typed);
+    if (password.isEmpty())
+        return false;  // no password, or the dialog was cancelled: nothing to say
+    std::optional<QByteArray> key = keyFor(password, QString());
+    wipePassword(password);
+    if (!key)
+        return false;
+    DecipherData(*buffer, *key);
+    wipe(*key);
+
+    if (!HasCheckBlock(*buffer)) {
+        m_host.prompts().information(WrongPassword);
+        return false;
+    }
+    QStringList lines = decodeDocumentText(documentText(*buffer));
+    lines.append(QStringLiteral(" "));
+
+    m_windows.storeCurrentWindow();
+    if (!m_windows.createDocumentWindow(shown(path)))
+        return false;
+    DocumentSlot &s = m_windows.currentSlot();
+    s.fileName = path;
+    s.lines = lines;
+    return true;
+}
+
+void DocumentFiles::saveDocument(bool fromSaveMenu)
+{
+    DocumentSlot &s = m_windows.currentSlot();
+    const QString previousName = fromSaveMenu ? s.fileName : QString();
+    if (s.fileName.isEmpty()) {
+        saveDocumentAs();
+        return;
+    }
+
+    // The marker line goes into the file only when the option asks for it and the document
+    // shown carries a figure; otherwise it leaves the document for good.
+    QStringList lines = m_windows.editorLines();
+    if (m_host.saveMarkerChecked() && m_host.consultation().readingPresent && !s.lines.isEmpty()
+        && HexagramMarker::isMentionedIn(s.lines.first())) {
+        lines.prepend(s.lines.first());
+    }
+    s.lines = lines;
+
+    bool saved = false;
+    if (agreeToStandIns(lines)) {
+        if (documentKindOf(s.fileName) == DocumentKind::Plain)
+            saved = writeFile(s.fileName, encodeDocumentText(lines));
+        else
+            saved = saveEnciphered(s.fileName, lines);
+    }
+    if (!saved) {
+        s.fileName = previousName;
+        return;
+    }
+
+    m_host.setCaption(QStringLiteral("Hexora [") + shown(s.fileName) + u']');
+    m_windows.retitleCurrentWindow();
+    s.modified = false;
+}
+
+bool DocumentFiles::saveEnciphered(const QString &path, const QStringList &lines)
+{
+    QByteArray buffer = documentBuffer(encodeDocumentText(lines));
+
+    PasswordReply first = m_passwords.askPassword(PasswordRequest::forSaving());
+    QString password = passwordWithoutBlanks(first.password);
+    wipePassword(first.password);
+    if (password.isEmpty()) {
+        if (first.result == PasswordResult::Ok)
+            m_host.prompts().information(NoPassword);
+        return false;
+    }
+    std::optional<QByteArray> key = keyFor(password, NotSaved);
+    if (!key) {
+        wipePassword(password);
+        return false;
+    }
+
+    PasswordReply second = m_passwords.askPassword(PasswordRequest::forConfirming());
+    QString confirmation = passwordWithoutBlanks(second.password);
+    wipePassword(second.password);
+    const bool confirmed = confirmation == password;
+    wipePassword(confirmation);
+    wipePassword(password);
+    if (!confirmed) {
+        if (second.result == PasswordResult::Ok)
+            m_host.prompts().information(ConfirmationDiffers);
+        wipe(*key);
+        return false;
+    }
+
+    const bool accepted = EncipherData(buffer, *key);
+    wipe(*key);
+    if (!accepted) {
+        // Such a key would leave the text readable; it is never written that way.
+        m_host.prompts().information(QStringLiteral("Toto heslo nelze k zašifrování použít. Zvolte prosím jiné heslo. ")
+                                     + NotSaved);
+        return false;
+    }
+    return writeFile(path, buffer);
+}
+
+// The key for a password without blanks, or nothing after telling the user why it cannot be one.
+std::optional<QByteArray> DocumentFiles::keyFor(const QString &password, const QString &consequence)
+{
+    const auto tell = [&](const QString &reason) {
+        m_host.prompts().information(consequence.isEmpty() ? reason : reason + u' ' + consequence);
+    };
+    if (password.size() > MaxPasswordLength) {
+        tell(QStringLiteral("Heslo může mít nejvýše %1 znaků.").arg(MaxPasswordLength));
+        return std::nullopt;
+    }
+    std::optional<QByteArray> key = toCodePage1250(password);
+    if (!key)
+        tell(QStringLiteral("Heslo obsahuje znaky, které v něm nelze použít: %1").arg(listed(charactersOutsideCodePage(password))));
+    return key;
+}
+
+// Characters the code page lacks would reach the file as "?". The user decides whether that is
+// acceptable before anything is written.
+bool DocumentFiles::agreeToStandIns(const QStringList &lines)
+{
+    const QString missing = charactersOutsideCodePage(lines.join(u'\n'));
+    if (missing.isEmpty())
+        return true;
+    const QString question = QStringLiteral("Dokument obsahuje znaky, které nelze do souboru uložit: %1\n"
+                                            "Uložit jej s otazníkem (?) místo každého z nich? Při volbě Ne se dokument neuloží.")
+                                 .arg(listed(missing));
+    return m_host.prompts().askYesNo(question) == Prompts::Answer::Yes;
+}
+
+void DocumentFiles::saveDocumentAs()
+{
+    QString selectedFilter = DocumentFilters::saveFilter().section(QStringLiteral(";;"), 0, 0);
+    QString path = m_host.prompts().saveFileName(documentsFolder(), DocumentFilters::saveFilter(), &selectedFilter);
+    if (path.isEmpty()) {
+        m_windows.setSaveCancelled(true);
+        return;
+    }
+    if (!hasExtension(path)) {
+        // The dialog asked about overwriting the name as typed, not the one completed here.
+        path += DocumentFilters::extensionOf(selectedFilter);
+        if (QFileInfo::exists(path)
+            && m_host.prompts().askYesNo(QStringLiteral("Soubor \"%1\" již existuje. Chcete jej nahradit?").arg(shown(path)))
+                   != Prompts::Answer::Yes) {
+            m_windows.setSaveCancelled(true);
+            return;
+        }
+    }
+    m_windows.currentSlot().fileName = path;
+    saveDocument(false);
+    m_windows.setSaveCancelled(false);
+}
+
+std::optional<QByteArray> DocumentFiles::readFile(const QString &path)
+{
+    QFile file(path);
+    if (file.open(QIODevice::ReadOnly)) {
+        QByteArray bytes = file.readAll();
+        if (file.error() == QFileDevice::NoError)
+            return bytes;
+    }
+    m_host.prompts().error(QStringLiteral("Soubor \"%1\" nelze otevřít.\n%2").arg(shown(path), file.errorString()));
+    return std::nullopt;
+}
+
+// Replaces the file only once the whole text is written, so a failure leaves the old file whole.
+bool DocumentFiles::writeFile(const QString &path, const QByteArray &bytes)
+{
+    QSaveFile file(path);
+    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+        return true;
+    m_host.prompts().error(QStringLiteral("Soubor \"%1\" nelze uložit.\n%2").arg(shown(path), file.errorString()));
+    return false;
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <QStringView>
+
+#include <optional>
+
+class DocumentHost;
+class DocumentWindows;
+class PasswordAsker;
+
+// The file dialogs' filters: a description and its patterns for each kind of file offered.
+namespace DocumentFilters {
+// Both kinds, plain files, enciphered files.
+QString openFilter();
+// Plain, enciphered; a name typed without extension gets the chosen entry's extension.
+QString saveFilter();
+// "description|pattern;pattern|description|pattern" as a Qt dialog filter:
+// "description (pattern pattern);;description (pattern)".
+QString toQtFilter(QStringView barSeparated);
+// The extension of the first pattern of a Qt filter entry ("… (*.txg)" gives ".txg"); empty
+// when the entry has no such pattern.
+QString extensionOf(QStringView qtFilterEntry);
+} // namespace DocumentFilters
+
+// The commands that open and save documents: "&Otevřít...", "&Uložit", "Uložit &Jako...".
+//
+// A file whose name ends exactly in ".txt" is plain text; any other file is enciphered under a
+// password asked from the user. Nothing the user typed is lost on the way: a save that does not
+// complete leaves the document modified (so closing still asks), files are replaced atomically,
+// and characters the file's code page cannot hold are saved only when the user agrees. A
+// password is held only in local variables for the length of one command and wiped after use.
+class DocumentFiles {
+public:
+    // Registers itself with `windows` as the save that the close questions run.
+    DocumentFiles(DocumentWindows &windows, DocumentHost &host, PasswordAsker &passwords);
+    ~DocumentFiles();
+    DocumentFiles(const DocumentFiles &) = delete;
+    DocumentFiles &operator=(const DocumentFiles &) = delete;
+
+    // "&Otevřít...": the open dialog, then openDocumentFile().
+    void openCommand();
+    // Opens `path` as a new current document, or switches to the document already holding it.
+    // An enciphered file is opened with `searchPassword` when one is given (find in files; an
+    // empty one opens nothing), else with a password the user types.
+    void openDocumentFile(const QString &path, std::optional<QStringView> searchPassword = std::nullopt);
+    // Reads, deciphers and takes a slot for an enciphered file; false when nothing was opened.
+    bool openEncipheredFile(const QString &path, std::optional<QStringView> searchPassword);
+    // "&Uložit" (fromSaveMenu true) and the saves of Save As and the close questions (false).
+    void saveDocument(bool fromSaveMenu);
+    // "Uložit &Jako...".
+    void saveDocumentAs();
+
+private:
+    std::optional<QByteArray> readFile(const QString &path);
+    bool writeFile(const QString &path, const QByteArray &bytes);
+    std::optional<QByteArray> keyFor(const QString &password, const QString &consequence);
+    bool agreeToStandIns(const QStringList &lines);
+    bool saveEnciphered(const QString &path, const QStringList &lines);
+    QString documentsFolder();
+
+    DocumentWindows &m_windows;
+    DocumentHost &m_host;
+    PasswordAsker &m_passwords;
+};

@@ -1,0 +1,355 @@
+#include "documentwindows.h"
+
+#include "clock.h"
+#include "consultationstate.h"
+#include "documenthost.h"
+#include "hexagrammarker.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include <algorithm>
+
+namespace {
+
+const QString CaptionPrefix = QStringLiteral("Hexora  ");
+const QString NewDocumentPrefix = QStringLiteral("Nový ");
+const QString QuestionLine = QStringLiteral("Otázka: ");
+const QString LimitMessage = QStringLiteral(
+    "Může být otevřeno nejvíce 9 oken. Aby mohlo být otevřeno nové okno, je zapotřebí alespoň jedno okno zavřít.");
+
+// A title shown as a menu entry: an ampersand in a path is text, not a shortcut mark.
+QString menuText(const QString &title)
+{
+    QString text = title;
+    return text.replace(u'&', QStringLiteral("&&"));
+}
+
+} // namespace
+
+DocumentWindows::DocumentWindows(DocumentHost &host, QObject *parent)
+    : QObject(parent), m_host(host)
+{
+    for (int n = 1; n <= SlotCount; ++n) {
+        slot(n).number = n;
+        connect(entry(n), &QAction::triggered, this, [this, n] { switchToWindow(n); });
+    }
+    QTextEdit *editor = m_host.editor();
+    editor->installEventFilter(this);
+    editor->viewport()->installEventFilter(this);
+}
+
+DocumentWindows::~DocumentWindows() = default;
+
+QAction *DocumentWindows::entry(int n) const
+{
+    return m_host.windowEntries()[n - 1];
+}
+
+bool DocumentWindows::openNewDocument()
+{
+    storeCurrentWindow();
+    ++m_newDocumentCounter;
+    if (!createDocumentWindow(NewDocumentPrefix + QString::number(m_newDocumentCounter))) {
+        --m_newDocumentCounter;
+        return false;
+    }
+    DocumentSlot &s = currentSlot();
+    s.lines = {m_host.clock().dateTimeLine(), QuestionLine};
+    setEditorLines(s.lines);
+    QTextEdit *editor = m_host.editor();
+    QTextCursor caret(editor->document());
+    caret.movePosition(QTextCursor::End);  // the end of "Otázka: ", the last line
+    editor->setTextCursor(caret);
+    return true;
+}
+
+bool DocumentWindows::createDocumentWindow(const QString &title)
+{
+    if (m_openCount >= SlotCount) {
+        m_host.prompts().information(LimitMessage);
+        return false;
+    }
+    ++m_openCount;
+    const auto free = std::find_if(m_slots.begin(), m_slots.end(), [](const DocumentSlot &s) { return s.isFree(); });
+    Q_ASSERT(free != m_slots.end());
+    m_currentIndex = free->number;
+
+    // The newest document's entry stands last, so the menu lists documents oldest first.
+    QAction *a = entry(m_currentIndex);
+    QMenu *menu = m_host.windowMenu();
+    menu->removeAction(a);
+    menu->addAction(a);
+    a->setText(menuText(title));
+    a->setChecked(true);
+    a->setVisible(true);
+
+    free->title = title;
+    free->lines.clear();
+    m_host.setCaption(CaptionPrefix + title);
+    return true;
+}
+
+void DocumentWindows::storeCurrentWindow()
+{
+    DocumentSlot &s = currentSlot();
+    if (m_closing || s.isFree())
+        return;
+    const std::optional<QString> first = s.lines.isEmpty() ? std::nullopt : std::optional(s.lines.first());
+    s.lines = editorLines();
+    const QTextCursor caret = m_host.editor()->textCursor();
+    s.selStart = caret.selectionStart();
+    s.selLength = caret.selectionEnd() - caret.selectionStart();
+    // The marker line never reaches the editor, so it is carried over from the old lines.
+    if (first && HexagramMarker::isMentionedIn(*first))
+        s.lines.prepend(*first);
+}
+
+void DocumentWindows::showCurrentWindow()
+{
+    m_host.clearPanelSelection();
+    DocumentSlot &s = currentSlot();
+    ConsultationState &consultation = m_host.consultation();
+
+    const std::optional<Figure> figure =
+        s.lines.isEmpty() ? std::nullopt : HexagramMarker::figureIn(s.lines.first());
+    consultation.readingPresent = figure.has_value();
+    if (figure) {
+        consultation.primaryFigure = *figure;
+        setEditorLines(s.lines.mid(1));
+        restoreCaret(s);
+        m_host.redrawPanel();
+        m_host.setPanelVisible(true);
+        m_host.setCoinButtonsEnabled(false);
+        m_host.setThrowModeMenuEnabled(false);
+        return;
+    }
+
+    if (!s.lines.isEmpty() && HexagramMarker::isMentionedIn(s.lines.first()))
+        s.lines.removeFirst();  // a broken marker carries no figure and must not be shown
+    setEditorLines(s.lines);
+    restoreCaret(s);
+    m_host.setPanelVisible(false);
+    m_host.setCoinButtonsEnabled(true);
+    if (consultation.linesDrawn == 0) {
+        m_host.setLinePaperMenuEnabled(true);
+        // After a throw by computer has begun, the throw mode stays as it is.
+        m_host.setThrowModeMenuEnabled(!consultation.throwStarted);
+    }
+}
+
+void DocumentWindows::restoreCaret(const DocumentSlot &s)
+{
+    QTextEdit *editor = m_host.editor();
+    const int end = editor->document()->characterCount() - 1;
+    QTextCursor caret(editor->document());
+    caret.setPosition(std::clamp(s.selStart, 0, end));
+    caret.setPosition(std::clamp(s.selStart + s.selLength, 0, end), QTextCursor::KeepAnchor);
+    editor->setTextCursor(caret);
+}
+
+void DocumentWindows::switchToWindow(int n)
+{
+    if (slot(n).isFree())
+        return;
+    storeCurrentWindow();
+    m_currentIndex = n;
+    entry(n)->setChecked(true);
+    m_host.setCaption(CaptionPrefix + slot(n).title);
+    showCurrentWindow();
+}
+
+void DocumentWindows::activateNewestWindow()
+{
+    int newest = 0;
+    int newestPosition = -1;
+    for (int n = SlotCount; n >= 1; --n) {
+        if (!entry(n)->isVisible())
+            continue;
+        const int position = menuPosition(n);
+        if (position > newestPosition) {
+            newest = n;
+            newestPosition = position;
+        }
+    }
+    if (newest != 0)
+        switchToWindow(newest);
+    else
+        m_host.startNewConsultation();  // the program always keeps one document
+}
+
+int DocumentWindows::menuPosition(int n) const
+{
+    return int(m_host.windowMenu()->actions().indexOf(entry(n)));
+}
+
+int DocumentWindows::slotOfFile(const QString &path) const
+{
+    for (const DocumentSlot &s : m_slots) {
+        if (!s.isFree() && !s.fileName.isEmpty() && s.fileName == path)
+            return s.number;
+    }
+    return 0;
+}
+
+int DocumentWindows::checkedSlot() const
+{
+    for (int n = 1; n <= SlotCount; ++n) {
+        if (entry(n)->isChecked() && !slot(n).isFree())
+            return n;
+    }
+    return 0;
+}
+
+// The question names what the caption shows after "Hexora ": a blank and the title after a
+// switch, the file name in brackets right after a save.
+QString DocumentWindows::questionAboutCurrent() const
+{
+    return QStringLiteral("Soubor \"") + m_host.caption().mid(7) + QStringLiteral("\" není uložen. Checete jej uložit?");
+}
+
+// Runs the save the user asked for; true when the document is safely saved. A save can be
+// abandoned in many ways (Save As cancelled, no password, a failed write); in all of them the
+// document is still modified, and closing it now would lose it.
+bool DocumentWindows::saveAfterYes()
+{
+    if (m_saveCurrentDocument)
+        m_saveCurrentDocument();
+    return !m_saveCancelled && !currentSlot().modified;
+}
+
+std::optional<Prompts::Answer> DocumentWindows::askSaveCurrentWindow()
+{
+    if (currentSlot().isFree() || !currentSlot().modified)
+        return std::nullopt;
+    const Prompts::Answer answer = m_host.prompts().askYesNoCancel(questionAboutCurrent());
+    if (answer == Prompts::Answer::Yes && m_saveCurrentDocument)
+        m_saveCurrentDocument();
+    return answer;
+}
+
+void DocumentWindows::closeCurrentWindow()
+{
+    m_saveCancelled = false;
+    m_closing = true;
+    const int n = checkedSlot();
+    if (n == 0) {
+        m_closing = false;
+        m_host.clearPanelSelection();
+        return;
+    }
+    m_currentIndex = n;
+
+    const std::optional<Prompts::Answer> answer = askSaveCurrentWindow();
+    const bool keep = answer == Prompts::Answer::Cancel || m_saveCancelled
+                      || (answer == Prompts::Answer::Yes && slot(n).modified);
+    if (keep) {
+        m_saveCancelled = false;
+        m_closing = false;
+        return;
+    }
+
+    DocumentSlot &s = slot(n);
+    s.lines.clear();
+    s.title.clear();
+    s.fileName.clear();
+    s.modified = false;
+    entry(n)->setVisible(false);
+    entry(n)->setText(QString());
+
+    activateNewestWindow();  // `closing` keeps the editor out of the freed slot
+    --m_openCount;
+    m_closing = false;
+}
+
+bool DocumentWindows::queryCloseProgram()
+{
+    m_saveCancelled = false;
+    for (int n = 1; n <= SlotCount; ++n) {
+        if (slot(n).isFree() || !slot(n).modified)
+            continue;
+        switchToWindow(n);  // the user sees the document asked about
+        switch (m_host.prompts().askYesNoCancel(questionAboutCurrent())) {
+        case Prompts::Answer::Yes:
+            if (!saveAfterYes()) {
+                m_saveCancelled = false;
+                return false;
+            }
+            break;
+        case Prompts::Answer::Cancel:
+            return false;
+        case Prompts::Answer::No:
+            break;
+        }
+    }
+    return true;
+}
+
+void DocumentWindows::retitleCurrentWindow()
+{
+    storeCurrentWindow();
+    DocumentSlot &s = currentSlot();
+    s.title = s.fileName;
+    entry(s.number)->setText(menuText(s.title));
+}
+
+void DocumentWindows::markModified()
+{
+    if (!currentSlot().isFree())
+        currentSlot().modified = true;
+}
+
+QStringList DocumentWindows::editorLines() const
+{
+    // The raw text keeps non-breaking spaces, which the code page can store; only the editor's
+    // own paragraph and line separators become line breaks.
+    QString text = m_host.editor()->document()->toRawText();
+    if (text.isEmpty())
+        return {};
+    for (QChar &c : text) {
+        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
+            c = u'\n';
+    }
+    return text.split(u'\n');
+}
+
+void DocumentWindows::setEditorLines(const QStringList &lines)
+{
+    m_host.editor()->setPlainText(lines.join(u'\n'));
+}
+
+void DocumentWindows::setSaveHandler(std::function<void()> saveCurrentDocument)
+{
+    m_saveCurrentDocument = std::move(saveCurrentDocument);
+}
+
+// The edits that mark a document modified: a key that types a character (Backspace and Enter
+// too, cursor keys not), the Delete key, and the mouse buttons that edit: the right one opens
+// the editing menu, the middle one pastes the selection, and a drop moves or inserts text.
+bool DocumentWindows::eventFilter(QObject *watched, QEvent *event)
+{
+    QTextEdit *editor = m_host.editor();
+    if (watched == editor) {
+        if (event->type() == QEvent::KeyPress) {
+            if (!static_cast<QKeyEvent *>(event)->text().isEmpty())
+                markModified();
+        } else if (event->type() == QEvent::KeyRelease) {
+            if (static_cast<QKeyEvent *>(event)->key() == Qt::Key_Delete)
+                markModified();
+        }
+    } else if (watched == editor->viewport()) {
+        if (event->type() == QEvent::MouseButtonRelease) {
+            const Qt::MouseButton button = static_cast<QMouseEvent *>(event)->button();
+            if (button == Qt::RightButton || button == Qt::MiddleButton)
+                markModified();
+        } else if (event->type() == QEvent::Drop) {
+            markModified();
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}

@@ -1,0 +1,118 @@
+#pragma once
+
+#include "prompts.h"
+
+#include <QObject>
+#include <QString>
+#include <QStringList>
+
+#include <array>
+#include <functional>
+#include <optional>
+
+class DocumentHost;
+class QAction;
+
+// One of the nine places a document can be open in. Slot n is bound for good to the menu entry
+// "Okno<n>"; a slot whose title is empty is free.
+struct DocumentSlot {
+    int number = 0;         // 1..9
+    QString title;          // "Nový <n>" for a new document, the file's path otherwise
+    QStringList lines;      // the whole document while the slot is not shown; marker line first
+    QString fileName;       // the file the document belongs to; empty until it is saved
+    bool modified = false;  // changes not yet saved
+    int selStart = 0;       // caret and selection of the editor when the slot was last left
+    int selLength = 0;
+
+    bool isFree() const { return title.isEmpty(); }
+};
+
+// The open documents of the program. There is one editor; it always shows the current document,
+// and the "Okno" menu lists the documents in the order they were created or opened. Switching
+// stores the editor's text, caret and selection into the slot being left and puts back those of
+// the slot chosen. The figure of a consultation travels with its document only in the hidden
+// marker line (see hexagrammarker.h); showing a document that carries one restores the figure.
+//
+// The main window provides the editor, the menu and the panel and coin controls through
+// DocumentHost. Saving a document belongs to the file commands (DocumentFiles), which register
+// themselves as the save handler used by the close questions.
+class DocumentWindows : public QObject {
+    Q_OBJECT
+
+public:
+    static constexpr int SlotCount = 9;
+
+    // Connects the menu entries Okno1..Okno9 and watches the editor for edits. Opens no document:
+    // the program start calls openNewDocument().
+    explicit DocumentWindows(DocumentHost &host, QObject *parent = nullptr);
+    ~DocumentWindows() override;
+
+    // A new document "Nový <n>" with the date line and "Otázka: ", the caret after it. False,
+    // after telling the user, when nine documents are open; the numbering does not advance then.
+    bool openNewDocument();
+    // Takes the lowest free slot for a document titled `title` and makes it current; the caller
+    // fills its lines and the editor. False, after telling the user, when all nine are taken.
+    bool createDocumentWindow(const QString &title);
+    // The editor's text, caret and selection into the current slot, its marker line kept on top.
+    void storeCurrentWindow();
+    // The current slot into the editor; its marker, if valid, becomes the primary figure.
+    void showCurrentWindow();
+    void switchToWindow(int n);
+    // Switches to the document created or opened last; opens a new one when none is left.
+    void activateNewestWindow();
+    // Asks whether to save the current document when it is modified (and saves on Yes).
+    // Nothing when nothing was asked.
+    std::optional<Prompts::Answer> askSaveCurrentWindow();
+    // "&Zavřít": closes the current document, asking first when it is modified.
+    void closeCurrentWindow();
+    // The main window is about to close: asks about every modified document, in slot order.
+    // False when the user keeps the program open.
+    bool queryCloseProgram();
+    // After a save: the current slot's title and menu entry become its file name.
+    void retitleCurrentWindow();
+
+    // The current document has changes (typing, a reading written, an edit command).
+    void markModified();
+
+    DocumentSlot &slot(int n) { return m_slots[n - 1]; }
+    const DocumentSlot &slot(int n) const { return m_slots[n - 1]; }
+    DocumentSlot &currentSlot() { return slot(m_currentIndex); }
+    const DocumentSlot &currentSlot() const { return slot(m_currentIndex); }
+    int currentIndex() const { return m_currentIndex; }
+    int openCount() const { return m_openCount; }
+    quint8 newDocumentCounter() const { return m_newDocumentCounter; }
+    // The slot holding the file `path` (compared letter case and all), or 0.
+    int slotOfFile(const QString &path) const;
+    // Where slot n's entry stands in the "Okno" menu; the greatest is the newest document.
+    int menuPosition(int n) const;
+
+    // Set by the file commands when the user cancels the Save As dialog; a close stops then.
+    bool saveCancelled() const { return m_saveCancelled; }
+    void setSaveCancelled(bool cancelled) { m_saveCancelled = cancelled; }
+
+    // The editor's text as document lines, and back. An empty editor is a document with no lines.
+    QStringList editorLines() const;
+    void setEditorLines(const QStringList &lines);
+
+    // Saves the current document as the close questions' "Yes" does (not from the Save menu).
+    void setSaveHandler(std::function<void()> saveCurrentDocument);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    QAction *entry(int n) const;
+    int checkedSlot() const;
+    QString questionAboutCurrent() const;
+    bool saveAfterYes();
+    void restoreCaret(const DocumentSlot &s);
+
+    DocumentHost &m_host;
+    std::array<DocumentSlot, SlotCount> m_slots;
+    int m_currentIndex = 1;
+    int m_openCount = 0;
+    quint8 m_newDocumentCounter = 0;  // one byte: after 255 the numbering starts again at 0
+    bool m_closing = false;           // a close is under way: nothing is stored into the freed slot
+    bool m_saveCancelled = false;
+    std::function<void()> m_saveCurrentDocument;
+};

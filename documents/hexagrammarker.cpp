@@ -1,0 +1,32 @@
+#include "hexagrammarker.h"
+
+namespace HexagramMarker {
+
+QString lineFor(const Figure &figure)
+{
+    return Tag.toString() + figure.toDigits();
+}
+
+bool isMentionedIn(QStringView line)
+{
+    return line.contains(Tag);
+}
+
+std::optional<Figure> figureIn(QStringView line)
+{
+    const qsizetype tag = line.indexOf(Tag);
+    if (tag < 0)
+        return std::nullopt;
+    const QStringView rest = line.sliced(tag + Tag.size());
+    if (rest.size() < 6)
+        return std::nullopt;
+    const QStringView digits = rest.first(6);
+    // Only the four ASCII digits count; other scripts' digits would pass a digit-value test.
+    for (QChar c : digits) {
+        if (c < u'6' || c > u'9')
+            return std::nullopt;
+    }
+    return Figure::fromDigits(digits);
+}
+
+} // namespace HexagramMarker

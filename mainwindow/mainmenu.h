@@ -1,0 +1,53 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QMenuBar;
+
+// Every command of the main menu, created once. Each action's objectName is the item's name, so
+// tests find them with findChild; choices made in the menu live in the check marks of its items.
+struct MainMenu {
+    explicit MainMenu(QMenuBar *bar);
+
+    QMenu *file, *edit, *settings, *contents, *windows, *help;
+
+    // "&Soubor"
+    QAction *New1, *Open1, *Save1, *SaveAs1, *ZavOkno, *Vzhledstrnky1, *Tisk, *PrintSetup1, *Exit1;
+    // "Ú&pravy"
+    QAction *Cut1, *Copy1, *Paste1, *Odstranit2, *Vybratve1, *Zrusit1;
+    // "&Nastavení": appearance
+    QAction *Barvapozad1, *Font1, *Systmovbarvy1, *PuvodniNastaveni;
+    QMenu *DrevoStolu;
+    QAction *Drevo1, *Drevo2, *Drevo3, *Drevo4, *NahodaD;
+    QMenu *Papir, *ObrTrig, *PapVykrCar, *PanelHex;
+    QAction *ZlatistyObrTrig, *StrbrObrTrig, *ZlatistyVykrCar, *StrbrVykrCar, *ZlatistyPanelHex, *StrbrPanelHex;
+    QMenu *MinceMenu;
+    QAction *Stribro, *Zlato;
+    QMenu *Zvuky;
+    QAction *Zvonky, *Zvonek, *Harfa1, *Harfa2, *Hrom, *Zadny, *Nahoda;
+    // "&Nastavení": throwing, arrangement, book, saving
+    QMenu *Nastavovatmince1;
+    QAction *Pocitacem, *Rucne, *RychleOtaceni;
+    QMenu *UspTrigramu;
+    QAction *FuSi, *Wen;
+    QAction *SoupisHex;
+    QMenu *UklDoSouboru;
+    QAction *CisHexagramu, *VvojHexagram, *VykladDH;
+    QAction *ZobrazitPanelDH, *UlozNas1;
+    // "O&bsah"
+    QAction *ObsahKnihy, *NajitVKnize, *Najtvuloenchsouborech1;
+    // "&Okno": nine hidden entries, one per document slot
+    std::array<QAction *, 9> Okno;
+    QActionGroup *oknoGroup;
+    // "Nápo&věda"
+    QAction *Napoveda1, *OProgramu1;
+
+    // The wood, sound and paper choices as the numbers the settings store uses.
+    std::array<QAction *, 4> woods() const { return {Drevo1, Drevo2, Drevo3, Drevo4}; }
+    std::array<QAction *, 6> sounds() const { return {Zvonky, Zvonek, Harfa1, Harfa2, Hrom, Zadny}; }
+};

@@ -1,0 +1,66 @@
+#pragma once
+
+#include <QAbstractButton>
+#include <QColor>
+#include <QCursor>
+#include <QImage>
+
+#include <optional>
+
+// A flat button that lies on a picture (the table, a panel) and shows either a small picture or
+// a text. It has no frame of its own; pointing at it lights it up softly, pressing darkens it.
+// A disabled button shows its picture greyed and dimmed, its text dimmed.
+//
+// The cursor tells the user whether a click does something now, so the button carries two
+// cursors and switches between them when it is enabled or disabled. Qt itself shows no cursor of
+// a disabled widget, so while the pointer rests on the disabled button its cursor is shown as the
+// application's override cursor. The hint is the widget's tool tip. The button never takes the
+// keyboard focus: clicking it leaves the focus where the user was typing.
+class PictureButton : public QAbstractButton {
+    Q_OBJECT
+
+public:
+    explicit PictureButton(QWidget *parent = nullptr);
+    ~PictureButton() override;
+
+    // A picture, when set, is shown instead of the text.
+    void setPicture(const QImage &picture);
+    QImage picture() const { return m_picture; }
+
+    // The text is QAbstractButton::text(), drawn centred in the widget's font.
+    void setTextColor(const QColor &color);
+    QColor textColor() const { return m_textColor; }
+    void setWordWrap(bool on);
+    bool wordWrap() const { return m_wordWrap; }
+
+    // From now on the enabled button shows enabledCursor and the disabled one disabledCursor.
+    void setCursors(const QCursor &enabledCursor, const QCursor &disabledCursor);
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void hideEvent(QHideEvent *event) override;
+
+private:
+    struct Cursors {
+        QCursor enabled;
+        QCursor disabled;
+    };
+
+    void applyCursor();
+    void updateDisabledCursor();
+    void paintPicture(QPainter &painter, const QRect &area);
+    void paintText(QPainter &painter, const QRect &area);
+
+    QImage m_picture;
+    QImage m_disabledPicture; // made once from m_picture
+    QColor m_textColor = Qt::black;
+    bool m_wordWrap = false;
+    std::optional<Cursors> m_cursors;
+    bool m_pointerInside = false;
+    bool m_showsDisabledCursor = false; // an override cursor of ours is on the stack
+};

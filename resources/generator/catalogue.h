@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+// Everything the generator makes, by resource name. The file written for a picture is
+// "<name>.png", for a sound "<name>.wav".
+struct PictureResource {
+    QString name;
+    std::function<QImage()> make;
+};
+
+struct SoundResource {
+    QString name;
+    std::function<std::vector<float>()> make;
+};
+
+const std::vector<PictureResource> &pictureResources();
+const std::vector<SoundResource> &soundResources();

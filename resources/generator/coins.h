@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QImage>
+
+enum class Metal { Silver, Gold };
+
+enum class CoinFace {
+    Inscribed,   // four characters around the hole
+    Plain,       // rims only
+    MarkedOne,   // the numeral "1"
+    Ornamented,  // a ring of beads and four leaves
+};
+
+// Frame size of every coin strip.
+constexpr int kCoinFrameWidth = 65;
+constexpr int kCoinFrameHeight = 67;
+
+// An old round coin with a square hole, turning about its vertical axis by 30° a frame: frame 0
+// shows `front`, frame 6 (half a turn) shows `back`. The frames stand side by side on pure blue
+// (0, 0, 255), which the program makes transparent; every other pixel is a clearly non-blue
+// metal colour, so no blue fringe shows on the table.
+QImage makeCoinStrip(Metal metal, CoinFace front, CoinFace back, int frames);

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QImage>
+
+// The four cursors, 32 × 32 with transparency. Their hot spots are the loading code's business;
+// the pictures put the hand's fingertip at (19, 1), the prohibition sign's centre at (17, 17) and
+// the arrows' tips at (0, 0).
+QImage makeHandCursor();
+QImage makeBlockedHandCursor();
+QImage makeArrowCursor(bool green);

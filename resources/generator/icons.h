@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QImage>
+#include <QSize>
+
+// The floppy disk of the notes window's save button: 15 × 15, 16 colours at most.
+QImage makeFloppyDisk();
+
+// The small picture buttons, transparent around a symbol that says what the button does. The
+// main window uses them at 27 × 27, the hexagram panel at 33 × 33 (notes 41 × 33).
+enum class ButtonSymbol {
+    NuclearHexagram,    // the four inner lines picked out
+    OppositeLines,      // a hexagram beside its opposite
+    ReversedTrigrams,   // upper and lower trigram trading places
+    Notes,              // a note pad and pencil
+};
+QImage makeButtonPicture(ButtonSymbol symbol, QSize size);
+
+// A small seamless tile of dark woven cloth behind the hexagram panel; yellow and red captions
+// read well on it.
+QImage makePanelBackground();

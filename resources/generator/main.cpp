@@ -1,0 +1,83 @@
+// make_resources OUTDIR         writes every picture, cursor and sound of the program into OUTDIR
+// make_resources --sheet FILE   draws all pictures side by side on one sheet, for review
+
+#include "catalogue.h"
+#include "contactsheet.h"
+#include "wavefile.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QGuiApplication>
+#include <QSaveFile>
+#include <QTextStream>
+
+namespace {
+
+bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+        *error = QStringLiteral("Cannot write %1: %2").arg(QDir::toNativeSeparators(path), file.errorString());
+        return false;
+    }
+    return true;
+}
+
+QByteArray encodePng(const QImage &image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+bool writeAll(const QString &outDir, QString *error)
+{
+    if (!QDir().mkpath(outDir)) {
+        *error = QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(outDir));
+        return false;
+    }
+    const QDir dir(outDir);
+    for (const PictureResource &picture : pictureResources()) {
+        if (!writeFile(dir.filePath(picture.name + QStringLiteral(".png")), encodePng(picture.make()), error))
+            return false;
+    }
+    for (const SoundResource &sound : soundResources()) {
+        if (!writeFile(dir.filePath(sound.name + QStringLiteral(".wav")), encodeWave(sound.make()), error))
+            return false;
+    }
+    return true;
+}
+
+bool writeSheet(const QString &path, QString *error)
+{
+    std::vector<NamedPicture> pictures;
+    for (const PictureResource &picture : pictureResources())
+        pictures.push_back({picture.name, picture.make()});
+    return writeFile(path, encodePng(makeContactSheet(pictures)), error);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Text is drawn into the pictures, which needs a GUI application (any platform plugin,
+    // "offscreen" included).
+    QGuiApplication app(argc, argv);
+    QTextStream err(stderr);
+    const QStringList args = QGuiApplication::arguments().mid(1);
+
+    QString error;
+    bool ok = false;
+    if (args.size() == 1 && !args[0].startsWith(QLatin1Char('-')))
+        ok = writeAll(args[0], &error);
+    else if (args.size() == 2 && args[0] == QLatin1String("--sheet"))
+        ok = writeSheet(args[1], &error);
+    else
+        error = QStringLiteral("Usage: make_resources OUTDIR\n       make_resources --sheet FILE.png");
+
+    if (!ok)
+        err << error << Qt::endl;
+    return ok ? 0 : 1;
+}

@@ -1,0 +1,271 @@
+#include "appsettings.h"
+
+#include "paths.h"
+#include "settingsstore.h"
+
+#include <QHash>
+
+namespace {
+
+// What "&Uložit nastavení" stores for the random items of the wood and sound menus. On reading,
+// any number outside the items' numbers selects the random item.
+constexpr int storedRandomWood = 5;
+constexpr int storedRandomSound = 7;
+
+const QString defaultFontText = QStringLiteral("Arial CE,11,0000,$00E8F4D0");
+
+QList<SettingDefinition> makeDefinitions()
+{
+    using enum ValueType;
+    const QVariant computed;
+    return {
+        {Setting::FontM1, String, defaultFontText, true},
+        {Setting::ColorM1, String, QStringLiteral("clBlack"), true},
+        {Setting::FS, Boolean, true, true},
+        {Setting::PC, Boolean, true, true},
+        {Setting::F2Left, Integer, computed, true},
+        {Setting::F2Top, Integer, computed, true},
+        {Setting::F2Height, Integer, computed, true},
+        {Setting::F2Width, Integer, computed, true},
+        {Setting::F3Left, Integer, computed, true},
+        {Setting::F3Top, Integer, computed, true},
+        {Setting::F3Height, Integer, computed, true},
+        {Setting::F3Width, Integer, computed, true},
+        {Setting::F9Left, Integer, computed, true},
+        {Setting::F9Top, Integer, computed, true},
+        {Setting::F10Left, Integer, computed, true},
+        {Setting::F10Top, Integer, computed, true},
+        {Setting::MMColPanelTop, Integer, computed, true},
+        {Setting::MMColPanelLeft, Integer, computed, true},
+        {Setting::CisHex, Boolean, true, true},
+        {Setting::VyvHex, Boolean, false, true},
+        {Setting::VDHex, Boolean, true, true},
+        {Setting::CisDr, Integer, storedRandomWood, true},
+        {Setting::ZObrTrig, Boolean, true, true},
+        {Setting::ZVykrCar, Boolean, true, true},
+        {Setting::ZPanelHex, Boolean, false, true},
+        {Setting::SMince, Boolean, true, true},
+        {Setting::CisZv, Integer, storedRandomSound, true},
+        {Setting::Rychle, Boolean, false, true},
+        {Setting::Dir, String, QString(), false},
+        {Setting::SpE1, Integer, 20, false},
+        {Setting::SpE2, Integer, 20, false},
+        {Setting::SpE3, Integer, 25, false},
+        {Setting::SpE4, Integer, 15, false},
+    };
+}
+
+int woodFromNumber(int number)
+{
+    return number >= 1 && number <= 4 ? number : randomWood;
+}
+
+int soundFromNumber(int number)
+{
+    return number >= 1 && number <= 6 ? number : randomSound;
+}
+
+// Reads values that may be missing. A value that cannot be read counts as missing, and its
+// message is collected, so that one bad value does not keep the others from being read.
+class ValueReader {
+public:
+    ValueReader(const SettingsStore &store, QStringList *errors) : m_store(store), m_errors(errors) {}
+
+    std::optional<QString> string(const QString &name) { return read(name, &SettingsStore::readString); }
+    std::optional<int> integer(const QString &name) { return read(name, &SettingsStore::readInteger); }
+    std::optional<bool> boolean(const QString &name) { return read(name, &SettingsStore::readBool); }
+
+    // The value, or the default of the settings table.
+    bool booleanOrDefault(const QString &name) { return boolean(name).value_or(settingDefault(name).toBool()); }
+    int integerOrDefault(const QString &name) { return integer(name).value_or(settingDefault(name).toInt()); }
+
+    template <typename Apply>
+    void report(Apply apply)
+    {
+        try {
+            apply();
+        } catch (const SettingsError &error) {
+            note(error);
+        }
+    }
+
+private:
+    template <typename T>
+    std::optional<T> read(const QString &name, T (SettingsStore::*readValue)(const QString &) const)
+    {
+        if (!m_store.valueExists(name))
+            return std::nullopt;
+        try {
+            return (m_store.*readValue)(name);
+        } catch (const SettingsError &error) {
+            note(error);
+            return std::nullopt;
+        }
+    }
+
+    void note(const SettingsError &error)
+    {
+        if (m_errors)
+            m_errors->append(error.message());
+    }
+
+    const SettingsStore &m_store;
+    QStringList *m_errors;
+};
+
+} // namespace
+
+const QList<SettingDefinition> &settingDefinitions()
+{
+    static const QList<SettingDefinition> definitions = makeDefinitions();
+    return definitions;
+}
+
+QVariant settingDefault(const QString &name)
+{
+    for (const SettingDefinition &definition : settingDefinitions())
+        if (definition.name == name)
+            return definition.defaultValue;
+    Q_ASSERT_X(false, "settingDefault", qPrintable(name));
+    return {};
+}
+
+StoredChoices designedChoices()
+{
+    return StoredChoices{};
+}
+
+QStringList LoadSettings(SettingsStore &store, StoredChoices &choices)
+{
+    QStringList errors;
+    if (!store.keyExists() || !store.open(false))
+        return errors;
+    ValueReader read(store, &errors);
+
+    if (const auto dir = read.string(Setting::Dir))
+        choices.installDir = *dir;
+
+    // The default first: a font text that fails halfway keeps the parts it set, the rest stays
+    // at the default.
+    choices.editorFont.color = documentTextColor;
+    choices.editorFont.bold = choices.editorFont.italic = false;
+    choices.editorFont.underline = choices.editorFont.strikeOut = false;
+    if (const auto text = read.string(Setting::FontM1))
+        read.report([&] { TextToFont(*text, choices.editorFont); });
+
+    choices.editorBackground = clBlack;
+    if (const auto text = read.string(Setting::ColorM1))
+        read.report([&] { choices.editorBackground = TextToColor(*text); });
+
+    choices.fuSiTicked = read.booleanOrDefault(Setting::FS);
+    choices.byComputerTicked = read.booleanOrDefault(Setting::PC);
+
+    if (const auto top = read.integer(Setting::MMColPanelTop))
+        choices.panelTop = top;
+    if (const auto left = read.integer(Setting::MMColPanelLeft))
+        choices.panelLeft = left;
+
+    choices.saveMarker = read.boolean(Setting::CisHex).value_or(choices.saveMarker);
+    choices.developing = read.boolean(Setting::VyvHex).value_or(choices.developing);
+    choices.developingGuide = read.boolean(Setting::VDHex).value_or(choices.developingGuide);
+
+    choices.wood = woodFromNumber(read.integerOrDefault(Setting::CisDr));
+    choices.circleGolden = read.booleanOrDefault(Setting::ZObrTrig);
+    choices.lineGolden = read.booleanOrDefault(Setting::ZVykrCar);
+    choices.panelGolden = read.booleanOrDefault(Setting::ZPanelHex);
+    choices.silverCoins = read.booleanOrDefault(Setting::SMince);
+    choices.sound = soundFromNumber(read.integerOrDefault(Setting::CisZv));
+    choices.fastRotation = read.booleanOrDefault(Setting::Rychle);
+
+    store.close();
+    return errors;
+}
+
+QStringList SaveSettings(SettingsStore &store, const StoredChoices &choices, const WindowPlaces &places)
+{
+    const auto optional = [](std::optional<int> value) { return value ? QVariant(*value) : QVariant(); };
+    const QHash<QString, QVariant> values{
+        {Setting::FontM1, FontToText(choices.editorFont)},
+        {Setting::ColorM1, ColorToText(choices.editorBackground)},
+        {Setting::FS, choices.fuSiTicked},
+        {Setting::PC, choices.byComputerTicked},
+        {Setting::F2Left, places.bookViewer.left()},
+        {Setting::F2Top, places.bookViewer.top()},
+        {Setting::F2Height, places.bookViewer.height()},
+        {Setting::F2Width, places.bookViewer.width()},
+        {Setting::F3Left, places.bookContents.left()},
+        {Setting::F3Top, places.bookContents.top()},
+        {Setting::F3Height, places.bookContents.height()},
+        {Setting::F3Width, places.bookContents.width()},
+        {Setting::F9Left, places.findInBook.x()},
+        {Setting::F9Top, places.findInBook.y()},
+        {Setting::F10Left, places.findInFiles.x()},
+        {Setting::F10Top, places.findInFiles.y()},
+        {Setting::MMColPanelTop, optional(choices.panelTop)},
+        {Setting::MMColPanelLeft, optional(choices.panelLeft)},
+        {Setting::CisHex, choices.saveMarker},
+        {Setting::VyvHex, choices.developing},
+        {Setting::VDHex, choices.developingGuide},
+        {Setting::CisDr, choices.wood >= 1 && choices.wood <= 4 ? choices.wood : storedRandomWood},
+        {Setting::ZObrTrig, choices.circleGolden},
+        {Setting::ZVykrCar, choices.lineGolden},
+        {Setting::ZPanelHex, choices.panelGolden},
+        {Setting::SMince, choices.silverCoins},
+        {Setting::CisZv, choices.sound >= 1 && choices.sound <= 6 ? choices.sound : storedRandomSound},
+        {Setting::Rychle, choices.fastRotation},
+    };
+
+    // A key that cannot be created shows as the failure of the first write, which names the value.
+    store.open(true);
+    QStringList errors;
+    try {
+        for (const SettingDefinition &definition : settingDefinitions()) {
+            if (!definition.writtenBySave)
+                continue;
+            Q_ASSERT_X(values.contains(definition.name), "SaveSettings", qPrintable(definition.name));
+            const QVariant value = values.value(definition.name);
+            if (!value.isValid())
+                continue;
+            switch (definition.type) {
+            case ValueType::String: store.writeString(definition.name, value.toString()); break;
+            case ValueType::Integer: store.writeInteger(definition.name, value.toInt()); break;
+            case ValueType::Boolean: store.writeBool(definition.name, value.toBool()); break;
+            }
+        }
+    } catch (const SettingsError &error) {
+        errors.append(error.message());
+    }
+    store.close();
+    return errors;
+}
+
+StoredChoices restoredDefaults(const StoredChoices &current)
+{
+    // The appearance ticks put back are those the main window is designed with.
+    StoredChoices restored = designedChoices();
+    restored.editorFont = FontSpec{QStringLiteral("Arial CE"), 11, false, false, false, false, documentTextColor};
+    restored.editorBackground = clBlack;
+
+    restored.fuSiTicked = current.fuSiTicked;
+    restored.byComputerTicked = current.byComputerTicked;
+    restored.panelTop = current.panelTop;
+    restored.panelLeft = current.panelLeft;
+    restored.installDir = current.installDir;
+    return restored;
+}
+
+std::optional<int> readWindowValue(SettingsStore &store, const QString &name, QStringList *errors)
+{
+    const bool wasOpen = store.isOpen();
+    if (!wasOpen && !store.open(false))
+        return std::nullopt;
+    const std::optional<int> value = ValueReader(store, errors).integer(name);
+    if (!wasOpen)
+        store.close();
+    return value;
+}
+
+QString resolveInstallDir(const StoredChoices &choices)
+{
+    return choices.installDir.isEmpty() ? Paths::defaultInstallDir() : choices.installDir;
+}

@@ -1,0 +1,589 @@
+#include "documentfiles.h"
+#include "documenttext.h"
+#include "documentwindows.h"
+#include "fakedocumenthost.h"
+#include "hexagrammarker.h"
+#include "passworddialog.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <unistd.h>
+
+Q_DECLARE_METATYPE(Prompts::Answer)
+
+namespace {
+
+using Answer = Prompts::Answer;
+
+const QString Marker = QStringLiteral("CHHEX:978678");
+const QString Reading = QStringLiteral("Výklad: Čekání");
+const QString Password = QStringLiteral("tajné heslo");
+
+QByteArray cp1250(const QString &text)
+{
+    return *toCodePage1250(text);
+}
+
+// The document windows and file commands of one main window, with files in a temporary folder.
+struct Files {
+    QTemporaryDir dir;
+    FakeDocumentHost host{dir.filePath(QStringLiteral("Data"))};
+    DocumentWindows windows{host};
+    FakePasswordAsker passwords;
+    DocumentFiles files{windows, host, passwords};
+
+    Files()
+    {
+        host.windows = &windows;
+        windows.openNewDocument();
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    QByteArray contents(const QString &name) const
+    {
+        QFile f(path(name));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+
+    // A file holding `text` in the documents' code page.
+    void put(const QString &name, const QString &text) const
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(cp1250(text));
+    }
+
+    // The current document after a consultation: the marker on top, the reading in the editor.
+    void writeReading()
+    {
+        windows.currentSlot().lines = {Marker, Reading};
+        windows.showCurrentWindow();
+        windows.markModified();
+    }
+
+    void saveAs(const QString &name)
+    {
+        host.fakePrompts.fileNames.enqueue(path(name));
+        files.saveDocumentAs();
+    }
+
+    void open(const QString &name)
+    {
+        host.fakePrompts.fileNames.enqueue(path(name));
+        files.openCommand();
+    }
+};
+
+} // namespace
+
+class TestDocumentFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void dialogsOfferBothKindsInTheDocumentsFolder()
+    {
+        QCOMPARE(DocumentFilters::openFilter(),
+                 QStringLiteral("*.txt, *.txg (*.txt *.txg);;Textové soubory  *.txt (*.txt);;Šifrované soubory  *.txg (*.txg)"));
+        QCOMPARE(DocumentFilters::saveFilter(),
+                 QStringLiteral("Textový soubor  *.txt (*.txt);;Šifrovaný soubor  *.txg (*.txg)"));
+        QCOMPARE(DocumentFilters::extensionOf(u"Šifrovaný soubor  *.txg (*.txg)"), QStringLiteral(".txg"));
+
+        Files f;
+        f.files.openCommand();  // cancelled
+        QCOMPARE(f.host.fakePrompts.lastDirectory, f.host.folder);
+        QCOMPARE(f.host.fakePrompts.lastFilter, DocumentFilters::openFilter());
+        QVERIFY(QDir(f.host.folder).exists());
+        QCOMPARE(f.windows.openCount(), 1);
+    }
+
+    void plainFile_data()
+    {
+        QTest::addColumn<bool>("markerChecked");
+        QTest::newRow("with the figure") << true;
+        QTest::newRow("without the figure") << false;
+    }
+
+    void plainFile()
+    {
+        QFETCH(bool, markerChecked);
+        Files f;
+        f.host.markerChecked = markerChecked;
+        f.writeReading();
+        f.saveAs(QStringLiteral("a.txt"));
+
+        const QString path = f.path(QStringLiteral("a.txt"));
+        const QString text = (markerChecked ? Marker + QStringLiteral("\r\n") : QString()) + Reading + QStringLiteral("\r\n");
+        QCOMPARE(f.contents(QStringLiteral("a.txt")), cp1250(text));
+        QCOMPARE(f.host.captionText, QStringLiteral("Hexora [%1]").arg(QDir::toNativeSeparators(path)));
+        QCOMPARE(f.windows.currentSlot().title, path);
+        QCOMPARE(f.host.entries[0]->text(), path);
+        QVERIFY(!f.windows.currentSlot().modified);
+        QCOMPARE(f.windows.currentSlot().lines.first() == Marker, markerChecked);  // dropped for good
+
+        f.windows.closeCurrentWindow();
+        f.host.state.readingPresent = false;
+        f.open(QStringLiteral("a.txt"));
+        QCOMPARE(f.windows.currentSlot().fileName, path);
+        QCOMPARE(f.host.captionText, QStringLiteral("Hexora  ") + path);
+        QCOMPARE(f.host.edit.toPlainText(), Reading);
+        QCOMPARE(f.host.edit.textCursor().position(), 0);
+        QCOMPARE(f.host.state.readingPresent, markerChecked);
+        QCOMPARE(f.host.panelVisible, markerChecked);
+        QVERIFY(!f.windows.currentSlot().modified);
+    }
+
+    void encipheredFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("markerChecked");
+        QTest::newRow(".txg") << "a.txg" << true;
+        QTest::newRow(".txg without the figure") << "a.txg" << false;
+        QTest::newRow(".TXT in capitals") << "a.TXT" << true;
+    }
+
+    void encipheredFile()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, markerChecked);
+        Files f;
+        f.host.markerChecked = markerChecked;
+        f.writeReading();
+        f.passwords.answer(QStringLiteral("  ") + Password + u' ');  // blanks around it do not count
+        f.passwords.answer(Password);
+        f.saveAs(name);
+
+        QCOMPARE(f.passwords.captions, (QStringList{"Heslo", "Potvrzení hesla"}));
+        const QByteArray stored = f.contents(name);
+        QCOMPARE(stored.size() % 8, 0);
+        QVERIFY(stored.size() > 8);
+        QVERIFY(!stored.contains(cp1250(Reading)));
+        QVERIFY(!f.windows.currentSlot().modified);
+
+        f.windows.closeCurrentWindow();
+        f.passwords.answer(Password);
+        f.open(name);
+        QStringList expected{Reading, QStringLiteral(" ")};  // opening adds a line of one blank
+        if (markerChecked)
+            expected.prepend(Marker);
+        QCOMPARE(f.windows.currentSlot().lines, expected);
+        QCOMPARE(f.host.edit.toPlainText(), Reading + QStringLiteral("\n "));
+        QCOMPARE(f.host.state.readingPresent, markerChecked);
+        QCOMPARE(f.windows.currentSlot().fileName, f.path(name));
+    }
+
+    void wrongPasswordOpensNothing()
+    {
+        Files f;
+        f.writeReading();
+        f.passwords.answer(Password);
+        f.passwords.answer(Password);
+        f.saveAs(QStringLiteral("a.txg"));
+        f.windows.closeCurrentWindow();
+        const int before = f.windows.openCount();
+
+        f.passwords.answer(QStringLiteral("jiné heslo"));
+        f.open(QStringLiteral("a.txg"));
+        QCOMPARE(f.host.fakePrompts.texts(), QStringList{QStringLiteral("Chybné heslo.")});
+        QCOMPARE(f.windows.openCount(), before);
+        QCOMPARE(f.windows.slotOfFile(f.path(QStringLiteral("a.txg"))), 0);
+
+        f.open(QStringLiteral("a.txg"));  // Storno: nothing is said
+        QCOMPARE(f.host.fakePrompts.shown.size(), 1);
+        QCOMPARE(f.windows.openCount(), before);
+    }
+
+    void searchPasswordOpensWithoutAsking()
+    {
+        Files f;
+        f.passwords.answer(Password);
+        f.passwords.answer(Password);
+        f.saveAs(QStringLiteral("a.txg"));
+        f.windows.closeCurrentWindow();
+        f.passwords.captions.clear();
+
+        f.files.openDocumentFile(f.path(QStringLiteral("a.txg")), QStringView(u""));
+        QCOMPARE(f.windows.slotOfFile(f.path(QStringLiteral("a.txg"))), 0);
+        f.files.openDocumentFile(f.path(QStringLiteral("a.txg")), QStringView(Password));
+        QVERIFY(f.windows.slotOfFile(f.path(QStringLiteral("a.txg"))) != 0);
+        QVERIFY(f.passwords.captions.isEmpty());
+        QVERIFY(f.host.fakePrompts.shown.isEmpty());
+    }
+
+    void sameFileIsOpenedOnce()
+    {
+        Files f;
+        f.put(QStringLiteral("a.txt"), "malé\r\n");
+        f.put(QStringLiteral("A.txt"), "velké\r\n");
+        f.open(QStringLiteral("a.txt"));
+        const int first = f.windows.currentIndex();
+        f.windows.openNewDocument();
+
+        f.open(QStringLiteral("a.txt"));
+        QCOMPARE(f.host.fakePrompts.texts(),
+                 QStringList{QStringLiteral("Soubor %1 je již otevřený.").arg(QDir::toNativeSeparators(f.path("a.txt")))});
+        QCOMPARE(f.windows.currentIndex(), first);
+        QCOMPARE(f.windows.openCount(), 3);
+
+        f.open(QStringLiteral("A.txt"));  // another letter case is another file
+        QCOMPARE(f.windows.openCount(), 4);
+        QCOMPARE(f.host.edit.toPlainText(), QStringLiteral("velké"));
+    }
+
+    void tenthFileIsRefused()
+    {
+        Files f;
+        f.put(QStringLiteral("a.txt"), "a\r\n");
+        for (int i = 1; i < 9; ++i)
+            f.windows.openNewDocument();
+        f.open(QStringLiteral("a.txt"));
+        QCOMPARE(f.host.fakePrompts.texts(),
+                 QStringList{QStringLiteral("Může být otevřeno nejvíce 9 oken. Aby mohl být otevřen další soubor, "
+                                            "je zapotřebí alespoň jedno okno zavřít.")});
+        QCOMPARE(f.windows.openCount(), 9);
+    }
+
+    void unreadableFileTakesNoSlot_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "chybí.txt";
+        QTest::newRow("enciphered") << "chybí.txg";
+    }
+
+    void unreadableFileTakesNoSlot()
+    {
+        QFETCH(QString, name);
+        Files f;
+        f.open(name);
+        QCOMPARE(f.host.fakePrompts.shown.size(), 1);
+        QCOMPARE(f.host.fakePrompts.shown[0].kind, FakePrompts::Shown::Error);
+        QVERIFY(f.host.fakePrompts.shown[0].text.startsWith(
+            QStringLiteral("Soubor \"%1\" nelze otevřít.\n").arg(QDir::toNativeSeparators(f.path(name)))));
+        QCOMPARE(f.windows.openCount(), 1);
+        QCOMPARE(f.windows.currentIndex(), 1);
+        QVERIFY(f.passwords.captions.isEmpty());  // no password asked for a file that is not there
+    }
+
+    void abandonedSave_data()
+    {
+        QTest::addColumn<int>("route");  // 0 "&Uložit", 1 "Uložit &Jako...", 2 the close question
+        QTest::addColumn<int>("reply");  // 0 Storno, 1 OK with only blanks, 2 confirmation differs
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<bool>("nameKept");
+
+        const QString none;
+        const QString noPassword = QStringLiteral("Soubor nelze uložit. Nebylo zadáno heslo.");
+        const QString differs = QStringLiteral("Chybné potvrzení hesla. Opakujte znovu.");
+        QTest::newRow("Save, Storno") << 0 << 0 << none << true;
+        QTest::newRow("Save, no password") << 0 << 1 << noPassword << true;
+        QTest::newRow("Save, confirmation differs") << 0 << 2 << differs << true;
+        QTest::newRow("Save As, Storno") << 1 << 0 << none << false;
+        QTest::newRow("Save As, confirmation differs") << 1 << 2 << differs << false;
+        QTest::newRow("closing, Storno") << 2 << 0 << none << false;
+    }
+
+    void abandonedSave()
+    {
+        QFETCH(int, route);
+        QFETCH(int, reply);
+        QFETCH(QString, message);
+        QFETCH(bool, nameKept);
+        Files f;
+        const QString name = f.path(QStringLiteral("a.txg"));
+        f.windows.currentSlot().fileName = name;
+        f.host.edit.setPlainText(QStringLiteral("rozepsané"));
+        f.windows.markModified();
+        if (reply == 1) {
+            f.passwords.replies.enqueue({PasswordResult::Ok, QStringLiteral("   ")});
+        } else if (reply == 2) {
+            f.passwords.answer(QStringLiteral("heslo"));
+            f.passwords.answer(QStringLiteral("Heslo"));
+        }
+
+        switch (route) {
+        case 0: f.files.saveDocument(true); break;
+        case 1: f.saveAs(QStringLiteral("a.txg")); break;
+        case 2:
+            f.host.fakePrompts.answers.enqueue(Answer::Yes);
+            f.windows.closeCurrentWindow();
+            f.host.fakePrompts.shown.removeFirst();  // the question itself
+            break;
+        }
+
+        QCOMPARE(f.host.fakePrompts.texts(), message.isEmpty() ? QStringList() : QStringList{message});
+        QVERIFY(!QFile::exists(name));
+        QCOMPARE(f.windows.openCount(), 1);
+        QVERIFY(f.windows.currentSlot().modified);  // still open, still asking to be saved
+        QCOMPARE(f.host.edit.toPlainText(), QStringLiteral("rozepsané"));
+        QCOMPARE(f.windows.currentSlot().fileName, nameKept ? name : QString());
+    }
+
+    void cancelledSaveAsChangesNothing()
+    {
+        Files f;
+        f.windows.markModified();
+        f.files.saveDocument(true);  // no file name yet: Save As, whose dialog is cancelled
+        QVERIFY(f.windows.saveCancelled());
+        QVERIFY(f.host.fakePrompts.shown.isEmpty());
+        QVERIFY(f.windows.currentSlot().fileName.isEmpty());
+        QVERIFY(f.windows.currentSlot().modified);
+        QCOMPARE(f.host.captionText, QStringLiteral("Hexora  Nový 1"));
+    }
+
+    void closingSavesOnYes()
+    {
+        Files f;
+        f.windows.currentSlot().fileName = f.path(QStringLiteral("a.txt"));
+        f.host.edit.setPlainText(QStringLiteral("hotovo"));
+        f.windows.markModified();
+        f.host.fakePrompts.answers.enqueue(Answer::Yes);
+        QVERIFY(f.windows.queryCloseProgram());
+        QCOMPARE(f.contents(QStringLiteral("a.txt")), QByteArray("hotovo\r\n"));
+    }
+
+    void failedWriteKeepsEverything_data()
+    {
+        QTest::addColumn<bool>("readOnlyFolder");
+        QTest::newRow("folder is a file") << false;
+        QTest::newRow("read-only folder") << true;
+    }
+
+    void failedWriteKeepsEverything()
+    {
+        QFETCH(bool, readOnlyFolder);
+        if (readOnlyFolder && geteuid() == 0)
+            QSKIP("the superuser writes into read-only folders");
+        Files f;
+        QString path;
+        if (readOnlyFolder) {
+            QVERIFY(QDir(f.dir.path()).mkdir(QStringLiteral("ro")));
+            f.put(QStringLiteral("ro/a.txt"), "staré\r\n");
+            QFile::setPermissions(f.path(QStringLiteral("ro")), QFile::ReadOwner | QFile::ExeOwner);
+            path = f.path(QStringLiteral("ro/a.txt"));
+        } else {
+            f.put(QStringLiteral("soubor"), QString());
+            path = f.path(QStringLiteral("soubor/a.txt"));
+        }
+        f.windows.currentSlot().fileName = path;
+        f.host.edit.setPlainText(QStringLiteral("nové"));
+        f.windows.markModified();
+
+        f.files.saveDocument(true);
+        if (readOnlyFolder)
+            QFile::setPermissions(f.path(QStringLiteral("ro")), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+
+        QCOMPARE(f.host.fakePrompts.shown.size(), 1);
+        const FakePrompts::Shown &error = f.host.fakePrompts.shown.first();
+        QCOMPARE(error.kind, FakePrompts::Shown::Error);
+        const QString head = QStringLiteral("Soubor \"%1\" nelze uložit.\n").arg(QDir::toNativeSeparators(path));
+        QVERIFY2(error.text.startsWith(head) && error.text.size() > head.size(), qPrintable(error.text));
+        QVERIFY(f.windows.currentSlot().modified);
+        QCOMPARE(f.windows.currentSlot().fileName, path);
+        QCOMPARE(f.host.captionText, QStringLiteral("Hexora  Nový 1"));
+        if (readOnlyFolder)
+            QCOMPARE(f.contents(QStringLiteral("ro/a.txt")), cp1250(QStringLiteral("staré\r\n")));
+    }
+
+    void charactersOutsideTheCodePage_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("save with question marks") << Answer::Yes;
+        QTest::newRow("do not save") << Answer::No;
+    }
+
+    void charactersOutsideTheCodePage()
+    {
+        QFETCH(Answer, answer);
+        Files f;
+        f.windows.currentSlot().fileName = f.path(QStringLiteral("a.txt"));
+        f.host.edit.setPlainText(QStringLiteral("Jin☯ a jang, 中 a ☯ €"));  // the euro sign is in the code page
+        f.windows.markModified();
+        f.host.fakePrompts.answers.enqueue(answer);
+
+        f.files.saveDocument(true);
+        QCOMPARE(f.host.fakePrompts.shown.size(), 1);
+        QCOMPARE(f.host.fakePrompts.shown[0].kind, FakePrompts::Shown::YesNo);
+        QVERIFY(f.host.fakePrompts.shown[0].text.contains(QStringLiteral(": ☯ 中\n")));
+        if (answer == Answer::Yes) {
+            QCOMPARE(f.contents(QStringLiteral("a.txt")), cp1250(QStringLiteral("Jin? a jang, ? a ? €\r\n")));
+            QVERIFY(!f.windows.currentSlot().modified);
+        } else {
+            QVERIFY(!QFile::exists(f.path(QStringLiteral("a.txt"))));
+            QVERIFY(f.windows.currentSlot().modified);
+        }
+        QCOMPARE(f.host.edit.toPlainText(), QStringLiteral("Jin☯ a jang, 中 a ☯ €"));
+    }
+
+    void passwordLength_data()
+    {
+        QTest::addColumn<int>("length");
+        QTest::addColumn<bool>("saved");
+        QTest::newRow("255 characters") << 255 << true;
+        QTest::newRow("256 characters") << 256 << false;
+    }
+
+    void passwordLength()
+    {
+        QFETCH(int, length);
+        QFETCH(bool, saved);
+        Files f;
+        f.windows.currentSlot().fileName = f.path(QStringLiteral("a.txg"));
+        f.windows.markModified();
+        const QString password(length, u'h');
+        f.passwords.answer(password);
+        f.passwords.answer(password);
+
+        f.files.saveDocument(true);
+        QCOMPARE(QFile::exists(f.path(QStringLiteral("a.txg"))), saved);
+        QCOMPARE(f.windows.currentSlot().modified, !saved);
+        if (!saved) {
+            QCOMPARE(f.host.fakePrompts.texts(),
+                     QStringList{QStringLiteral("Heslo může mít nejvýše 255 znaků. Soubor nebyl uložen.")});
+            QCOMPARE(f.passwords.captions, QStringList{QStringLiteral("Heslo")});  // no confirmation asked
+        }
+    }
+
+    void typedNameGetsTheFilterExtension_data()
+    {
+        QTest::addColumn<int>("filter");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("plain") << 0 << "dopis.txt";
+        QTest::newRow("enciphered") << 1 << "dopis.txg";
+    }
+
+    void typedNameGetsTheFilterExtension()
+    {
+        QFETCH(int, filter);
+        QFETCH(QString, expected);
+        Files f;
+        f.host.fakePrompts.selectedFilters.enqueue(DocumentFilters::saveFilter().section(QStringLiteral(";;"), filter, filter));
+        f.passwords.answer(Password);
+        f.passwords.answer(Password);
+        f.saveAs(QStringLiteral("dopis"));
+        QCOMPARE(f.windows.currentSlot().fileName, f.path(expected));
+        QVERIFY(QFile::exists(f.path(expected)));
+        QVERIFY(!QFile::exists(f.path(QStringLiteral("dopis"))));
+    }
+
+    void completedNameAsksBeforeReplacing_data()
+    {
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("replace") << Answer::Yes;
+        QTest::newRow("keep") << Answer::No;
+    }
+
+    void completedNameAsksBeforeReplacing()
+    {
+        QFETCH(Answer, answer);
+        Files f;
+        f.put(QStringLiteral("dopis.txt"), "starý\r\n");
+        f.host.edit.setPlainText(QStringLiteral("nový"));
+        f.host.fakePrompts.answers.enqueue(answer);
+        f.saveAs(QStringLiteral("dopis"));
+
+        QCOMPARE(f.host.fakePrompts.texts(),
+                 QStringList{QStringLiteral("Soubor \"%1\" již existuje. Chcete jej nahradit?")
+                                 .arg(QDir::toNativeSeparators(f.path(QStringLiteral("dopis.txt"))))});
+        QCOMPARE(f.contents(QStringLiteral("dopis.txt")), answer == Answer::Yes ? cp1250("nový\r\n") : cp1250("starý\r\n"));
+        QCOMPARE(f.windows.saveCancelled(), answer != Answer::Yes);
+    }
+
+    void passwordDialogControls()
+    {
+        PasswordDialog dialog;
+        QCOMPARE(dialog.objectName(), QStringLiteral("PasswordDlg"));
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Heslo"));
+        auto *label = dialog.findChild<QLabel *>(QStringLiteral("Label1"));
+        auto *check = dialog.findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
+        auto *entry = dialog.findChild<QLineEdit *>(QStringLiteral("Password"));
+        auto *ok = dialog.findChild<QPushButton *>(QStringLiteral("OKBtn"));
+        auto *cancel = dialog.findChild<QPushButton *>(QStringLiteral("CancelBtn"));
+        auto *abort = dialog.findChild<QPushButton *>(QStringLiteral("Button1"));
+        QVERIFY(label && check && entry && ok && cancel && abort);
+        QCOMPARE(label->text(), QStringLiteral("Zadejte heslo (rozlišovat malá a velká písmena):"));
+        QCOMPARE(check->text(), QStringLiteral("Použít skrytý text (****)"));
+        QCOMPARE(ok->text(), QStringLiteral("OK"));
+        QVERIFY(ok->isDefault());
+        QCOMPARE(cancel->text(), QStringLiteral("Storno"));
+        QCOMPARE(abort->text(), QStringLiteral("Ukončit"));
+
+        dialog.prepare(PasswordRequest::forConfirming());
+        dialog.show();
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Potvrzení hesla"));
+        QCOMPARE(label->text(), QStringLiteral("Opakujte heslo (rozlišovat malá a velká písmena):"));
+        QVERIFY(abort->isHidden());
+        QVERIFY(!ok->isEnabled());
+        const QList<std::pair<QString, bool>> typings{{"", false}, {"   ", false}, {"\t", false}, {" a ", true}};
+        for (const auto &[typed, enabled] : typings) {
+            entry->setText(typed);
+            QCOMPARE(ok->isEnabled(), enabled);
+        }
+
+        check->setChecked(true);
+        QCOMPARE(entry->echoMode(), QLineEdit::Password);
+        check->setChecked(false);  // what was typed unseen is cleared, not shown
+        QVERIFY(entry->text().isEmpty());
+        QCOMPARE(entry->echoMode(), QLineEdit::Normal);
+        dialog.hide();
+    }
+
+    void passwordDialogAnswers_data()
+    {
+        QTest::addColumn<QString>("button");
+        QTest::addColumn<int>("result");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("OK") << "OKBtn" << int(PasswordResult::Ok) << " heslo ";
+        QTest::newRow("Storno") << "CancelBtn" << int(PasswordResult::Cancel) << "";
+        QTest::newRow("Ukončit") << "Button1" << int(PasswordResult::Abort) << "";
+    }
+
+    void passwordDialogAnswers()
+    {
+        QFETCH(QString, button);
+        QFETCH(int, result);
+        QFETCH(QString, password);
+        PasswordDialog dialog;
+        auto *entry = dialog.findChild<QLineEdit *>(QStringLiteral("Password"));
+        PasswordRequest request = PasswordRequest::forOpening();
+        request.caption = QStringLiteral("Heslo - a.txg");
+        request.cancelText = QStringLiteral("Přeskočit");
+        request.offerAbort = true;
+
+        // Runs inside the dialog's own event loop; what it sees is checked once the loop is over.
+        bool visible = false;
+        QString caption;
+        QLineEdit::EchoMode echo = QLineEdit::Normal;
+        bool abortOffered = false;
+        QTimer::singleShot(0, &dialog, [&] {
+            visible = dialog.isVisible();
+            caption = dialog.windowTitle();
+            echo = entry->echoMode();
+            abortOffered = dialog.findChild<QPushButton *>(QStringLiteral("Button1"))->isVisible();
+            QTest::keyClicks(entry, QStringLiteral(" heslo "));
+            QTest::mouseClick(dialog.findChild<QPushButton *>(button), Qt::LeftButton);
+        });
+        const PasswordReply reply = dialog.askPassword(request);
+
+        QVERIFY(visible);
+        QCOMPARE(caption, QStringLiteral("Heslo - a.txg"));
+        QCOMPARE(echo, QLineEdit::Password);
+        QVERIFY(abortOffered);
+        QCOMPARE(int(reply.result), result);
+        QCOMPARE(reply.password, password);
+        QVERIFY(entry->text().isEmpty());  // nothing stays in the dialog
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("Heslo"));
+        QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("CancelBtn"))->text(), QStringLiteral("Storno"));
+        QVERIFY(dialog.findChild<QPushButton *>(QStringLiteral("Button1"))->isHidden());
+    }
+};
+
+QTEST_MAIN(TestDocumentFiles)
+#include "tst_documentfiles.moc"

@@ -1,0 +1,337 @@
+#include "appearance.h"
+#include "appsettings.h"
+#include "fakeclock.h"
+#include "fakeprompts.h"
+#include "fakesoundplayer.h"
+#include "framestrippicture.h"
+#include "mainlayout.h"
+#include "mainmenu.h"
+#include "mainwindow.h"
+#include "picturebox.h"
+#include "settingsstore.h"
+#include "tiledpicture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextEdit>
+
+// A main window on fakes, with its own settings file.
+struct Table {
+    FakePrompts prompts;
+    FakeClock clock;
+    FakeSoundPlayer sound;
+    std::unique_ptr<MainWindow> window;
+
+    explicit Table(int second = 0)
+    {
+        clock.setTime(12, 0, second);
+        window = std::make_unique<MainWindow>(MainServices{&prompts, &clock, &sound});
+    }
+    MainMenu &menu() { return window->menu(); }
+};
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString m_settings;
+
+    void writeSettings(const std::function<void(SettingsStore &)> &fill)
+    {
+        SettingsStore store(m_settings);
+        QVERIFY(store.open(true));
+        fill(store);
+        store.close();
+    }
+
+private slots:
+    void init()
+    {
+        m_settings = m_dir.filePath(QStringLiteral("Hexora2.1.reg"));
+        QFile::remove(m_settings);
+        qputenv("HEXORA_SETTINGS", m_settings.toLocal8Bit());
+    }
+
+    void layoutFigures()
+    {
+        const MainLayout l = computeMainLayout(QSize(1280, 977), QSize(345, 305), QSize(105, 161));
+        QCOMPARE(l.circle, QRect(26, 14, 345, 305));        // trunc(0.02039 * 1280), trunc(0.01513 * 977)
+        QCOMPARE(l.band, QRect(26, 14, 345, 33));           // trunc(0.1082 * 305)
+        QCOMPARE(l.coins[0], QRect(78, 651, 65, 67));       // trunc(0.06115 * 1280), trunc(0.667 * 977)
+        QCOMPARE(l.coins[2].left(), 286);                   // trunc(0.22421 * 1280)
+        QCOMPARE(l.coinButtons[0], QRect(86, 738, 48, 30)); // 78 + trunc(8.5), 651 + 67 + 20
+        QCOMPARE(l.paper, QRect(456, 651, 105, 161));       // trunc(0.35669 * 1280), trunc(0.66667 * 977)
+        QCOMPARE(l.editor, QRect(665, 14, 614, 953));       // trunc(0.51975 * 1280), 977 - 14 - 10
+        QCOMPARE(l.circleButtons[0], QRect(29, 289, 27, 27));
+        QCOMPARE(l.circleButtons[2].left(), 29 + 2 * 29);
+        QCOMPARE(l.circleButtons[3].left(), 26 + 345 - 27 - 3);
+        // cx = 198.5, cy = 166.5; top and bottom areas from the picture's height alone.
+        QCOMPARE(l.trigramAreas[0], QRect(178, 72, 41, 33));
+        QCOMPARE(l.trigramAreas[1], QRect(228, 96, 41, 41));
+        QCOMPARE(l.trigramAreas[2], QRect(258, 148, 33, 41));
+        QCOMPARE(l.trigramAreas[4], QRect(178, 224, 41, 33));
+        QCOMPARE(l.trigramAreas[6], QRect(108, 148, 33, 41));
+    }
+
+    void resizingMovesNothing()
+    {
+        Table t;
+        t.window->layoutTable(QSize(1280, 977));
+        const QRect editor = t.window->controls().RichEdit2->geometry();
+        t.window->show();
+        t.window->resize(900, 700);
+        QCOMPARE(t.window->controls().RichEdit2->geometry(), editor);
+    }
+
+    void designedStateWithoutKey()
+    {
+        Table t(5);
+        MainMenu &m = t.menu();
+        QVERIFY(m.Wen->isChecked());
+        QVERIFY(!m.FuSi->isChecked());
+        QVERIFY(m.Pocitacem->isChecked());
+        QVERIFY(m.Stribro->isChecked());
+        QVERIFY(m.NahodaD->isChecked());
+        QVERIFY(m.Nahoda->isChecked());
+        QVERIFY(m.ZlatistyObrTrig->isChecked() && m.ZlatistyVykrCar->isChecked() && m.StrbrPanelHex->isChecked());
+        QVERIFY(m.CisHexagramu->isChecked() && !m.VvojHexagram->isChecked() && m.VykladDH->isChecked());
+        QVERIFY(!m.VykladDH->isEnabled());
+        QCOMPARE(t.window->appearance().editorBackground(), clWindow);
+        QCOMPARE(t.window->appearance().editorFont().color, clWindowText);
+        QVERIFY(t.prompts.shown.isEmpty());
+        QCOMPARE(t.window->windowTitle().left(6), QStringLiteral("Hexora"));
+    }
+
+    void defaultsWhenKeyHasNoValues()
+    {
+        writeSettings([](SettingsStore &) {});
+        Table t;
+        QVERIFY(t.menu().FuSi->isChecked());
+        QVERIFY(!t.menu().Wen->isChecked());
+        QCOMPARE(t.window->appearance().editorBackground(), clBlack);
+        QCOMPARE(t.window->appearance().editorFont().color, documentTextColor);
+        QCOMPARE(t.window->controls().Image3->picture().size(), QSize(345, 305));
+    }
+
+    void storedValuesAreApplied()
+    {
+        writeSettings([](SettingsStore &s) {
+            s.writeBool(QStringLiteral("FS"), false);
+            s.writeBool(QStringLiteral("PC"), false);
+            s.writeInteger(QStringLiteral("CisDr"), 3);
+            s.writeInteger(QStringLiteral("CisZv"), 2);
+            s.writeBool(QStringLiteral("SMince"), false);
+            s.writeBool(QStringLiteral("Rychle"), true);
+            s.writeBool(QStringLiteral("VyvHex"), true);
+            s.writeString(QStringLiteral("FontM1"), QStringLiteral("Arial CE,12,1010,clNavy"));
+        });
+        Table t;
+        MainMenu &m = t.menu();
+        QVERIFY(m.Wen->isChecked());
+        QVERIFY(m.Rucne->isChecked());
+        QVERIFY(m.Drevo3->isChecked());
+        QCOMPARE(t.window->controls().Image1->picture().size(), QSize(736, 730));
+        QVERIFY(m.Zvonek->isChecked());
+        QCOMPARE(t.sound.sound(), QStringLiteral("Zvonek"));
+        QVERIFY(m.Zlato->isChecked());
+        QVERIFY(m.RychleOtaceni->isChecked());
+        QVERIFY(m.VykladDH->isEnabled());
+        QCOMPARE(t.window->appearance().editorFont().color, clNavy);
+        QVERIFY(t.window->appearance().editorFont().bold);
+    }
+
+    void settingsErrorIsShownAndStartGoesOn()
+    {
+        writeSettings([](SettingsStore &s) {
+            s.writeInteger(QStringLiteral("FontM1"), 7);
+            s.writeString(QStringLiteral("ColorM1"), QStringLiteral("$zz"));
+        });
+        Table t;
+        QCOMPARE(t.prompts.texts(), QStringList({QStringLiteral("Invalid data type for 'FontM1'"),
+                                                 QStringLiteral("'$zz' is not a valid integer value")}));
+        QVERIFY(t.menu().FuSi->isChecked());
+    }
+
+    void saveThenLoadRoundTrip()
+    {
+        QStringList before;
+        {
+            Table t;
+            t.menu().Drevo2->trigger();
+            t.menu().StrbrObrTrig->trigger();
+            t.menu().Harfa2->trigger();
+            t.menu().VvojHexagram->trigger();
+            t.menu().Zlato->trigger();
+            t.menu().UlozNas1->trigger();
+            QVERIFY(t.prompts.shown.isEmpty());
+        }
+        QFile file(m_settings);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QByteArray saved = file.readAll();
+        QVERIFY(saved.contains("\"CisDr\"=dword:00000002"));
+        QVERIFY(!saved.contains("\"Dir\""));
+
+        Table t;
+        QVERIFY(t.menu().Drevo2->isChecked());
+        QVERIFY(t.menu().StrbrObrTrig->isChecked());
+        QVERIFY(t.menu().Harfa2->isChecked());
+        QVERIFY(t.menu().VvojHexagram->isChecked() && t.menu().VykladDH->isEnabled());
+        QVERIFY(t.menu().Zlato->isChecked());
+        QVERIFY(t.menu().Wen->isChecked());  // the designed arrangement was saved as it stood
+    }
+
+    void restoreDefaults()
+    {
+        Table t;
+        t.menu().Drevo1->trigger();
+        t.menu().Zvonky->trigger();
+        t.menu().Zlato->trigger();
+        t.menu().RychleOtaceni->trigger();
+        t.menu().PuvodniNastaveni->trigger();
+        QVERIFY(t.menu().NahodaD->isChecked());
+        QVERIFY(t.menu().Nahoda->isChecked());
+        QVERIFY(t.menu().Stribro->isChecked());
+        QVERIFY(!t.menu().RychleOtaceni->isChecked());
+        QVERIFY(t.menu().Wen->isChecked());  // the arrangement stays
+        QCOMPARE(t.window->appearance().editorBackground(), clBlack);
+        QCOMPARE(t.window->appearance().editorFont().color, documentTextColor);
+        // The wood in use stays until a wood item is picked again.
+        QCOMPARE(t.window->controls().Image1->picture().size(), QSize(854, 690));
+    }
+
+    void randomWoodBySeconds_data()
+    {
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QSize>("wood");
+        QTest::newRow("12:00:01 Stul1") << 1 << QSize(854, 690);
+        QTest::newRow("12:00:04 Stul4") << 4 << QSize(860, 375);
+        QTest::newRow("12:00:59 Stul3") << 59 << QSize(736, 730);
+        QTest::newRow("12:00:02 Stul2") << 2 << QSize(800, 632);
+    }
+    void randomWoodBySeconds()
+    {
+        QFETCH(int, second);
+        QFETCH(QSize, wood);
+        Table t(second);
+        QCOMPARE(t.window->controls().Image1->picture().size(), wood);
+    }
+
+    void randomSoundBySeconds_data()
+    {
+        QTest::addColumn<int>("second");
+        QTest::addColumn<QString>("sound");
+        QTest::newRow("0 Hrom") << 0 << "Hrom";
+        QTest::newRow("1 Zvonky") << 1 << "Zvonky";
+        QTest::newRow("59 Harfa2") << 59 << "Harfa2";
+        QTest::newRow("33 Harfa1") << 33 << "Harfa1";
+    }
+    void randomSoundBySeconds()
+    {
+        QFETCH(int, second);
+        QFETCH(QString, sound);
+        Table t(second);
+        QCOMPARE(t.sound.sound(), sound);
+        QVERIFY(t.sound.played.isEmpty());
+    }
+
+    void soundItems()
+    {
+        Table t(1);
+        t.menu().Zadny->trigger();
+        QVERIFY(t.sound.played.isEmpty());
+        t.window->appearance().playChosenSound();
+        QVERIFY(t.sound.played.isEmpty());
+        t.clock.setTime(12, 0, 3);
+        t.menu().Nahoda->trigger();
+        QCOMPARE(t.sound.played, QStringList({QStringLiteral("Harfa1")}));
+        t.menu().Hrom->trigger();
+        QCOMPARE(t.sound.played.last(), QStringLiteral("Hrom"));
+    }
+
+    void blackFontOnBlackBackground_data()
+    {
+        QTest::addColumn<QColor>("background");
+        QTest::addColumn<QColor>("chosen");
+        QTest::addColumn<ColorValue>("result");
+        QTest::newRow("black on black") << QColor(Qt::black) << QColor(Qt::black) << documentTextColor;
+        QTest::newRow("black on white") << QColor(Qt::white) << QColor(Qt::black) << clBlack;
+        QTest::newRow("red on black") << QColor(Qt::black) << QColor(Qt::red) << clRed;
+    }
+    void blackFontOnBlackBackground()
+    {
+        QFETCH(QColor, background);
+        QFETCH(QColor, chosen);
+        QFETCH(ColorValue, result);
+        Table t;
+        t.prompts.colors.enqueue(background);
+        t.menu().Barvapozad1->trigger();
+        t.prompts.fonts.enqueue(Prompts::FontChoice{QFont(QStringLiteral("Arial CE"), 14), chosen});
+        t.menu().Font1->trigger();
+        QCOMPARE(t.window->appearance().editorFont().color, result);
+        QCOMPARE(t.window->appearance().editorFont().pointSize, 14);
+        QCOMPARE(t.window->controls().RichEdit2->palette().color(QPalette::Base), background);
+    }
+
+    void cancelledDialogsChangeNothing()
+    {
+        Table t;
+        const FontSpec font = t.window->appearance().editorFont();
+        t.menu().Barvapozad1->trigger();
+        t.menu().Font1->trigger();
+        QCOMPARE(t.window->appearance().editorFont(), font);
+        QCOMPARE(t.window->appearance().editorBackground(), clWindow);
+    }
+
+    void systemColoursAreStoredByName()
+    {
+        writeSettings([](SettingsStore &) {});
+        Table t;
+        t.menu().Systmovbarvy1->trigger();
+        t.menu().UlozNas1->trigger();
+        SettingsStore store(m_settings);
+        QVERIFY(store.open(false));
+        QCOMPARE(store.readString(QStringLiteral("ColorM1")), QStringLiteral("clWindow"));
+        QVERIFY(store.readString(QStringLiteral("FontM1")).endsWith(QStringLiteral(",clWindowText")));
+    }
+
+    void developingTickEnablesGuide()
+    {
+        Table t;
+        QVERIFY(!t.menu().VykladDH->isEnabled());
+        t.menu().VvojHexagram->trigger();
+        QVERIFY(t.menu().VykladDH->isEnabled());
+        t.menu().VvojHexagram->trigger();
+        QVERIFY(!t.menu().VykladDH->isEnabled());
+    }
+
+    void arrangementItemsFollowTheCircle()
+    {
+        Table t;
+        t.menu().FuSi->trigger();
+        QVERIFY(t.menu().FuSi->isChecked() && !t.menu().Wen->isChecked());
+        t.window->state().circleState = CircleState::LowerChosen;
+        emit t.menu().settings->aboutToShow();
+        QVERIFY(!t.menu().FuSi->isEnabled() && !t.menu().Wen->isEnabled());
+        t.window->state().circleState = CircleState::Showing;
+        emit t.menu().settings->aboutToShow();
+        QVERIFY(t.menu().FuSi->isEnabled() && t.menu().Wen->isEnabled());
+        QVERIFY(!t.menu().ZobrazitPanelDH->isEnabled());  // no reading yet
+    }
+
+    void coinMetalKeepsFrames()
+    {
+        Table t;
+        auto coins = t.window->controls().AnimatedImage;
+        coins[0]->setFrame(6);
+        coins[2]->setFrame(3);
+        t.menu().Zlato->trigger();
+        QCOMPARE(coins[0]->frame(), 6);
+        QCOMPARE(coins[1]->frame(), 0);
+        QCOMPARE(coins[2]->frame(), 3);
+    }
+};
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
