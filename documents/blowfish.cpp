@@ -21,8 +21,8 @@ inline std::uint32_t feistel(const std::uint32_t (&s)[4][256], std::uint32_t x)
 
 // The 16 rounds over every lane. Enciphering takes the P-array words first to last,
 // deciphering last to first; the halves are swapped at the end, as the cipher defines.
-// The lanes are spelled out by pack expansion rather than loops, so each lane's halves live in
-// registers of their own at any optimisation level.
+// The lanes are spelled out by pack expansion rather than a loop: compilers keep each lane's
+// halves in registers of their own instead of vectorising the lanes with emulated look-ups.
 template <bool Reverse, std::size_t... K>
 inline void rounds(const std::uint32_t (&p)[18], const std::uint32_t (&s)[4][256],
                    std::uint32_t (&l)[sizeof...(K)], std::uint32_t (&r)[sizeof...(K)],

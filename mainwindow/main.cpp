@@ -18,7 +18,8 @@ int main(int argc, char *argv[])
     splash->show();
     waitWithSplash(clock);
 
-    QApplication::setApplicationDisplayName(QStringLiteral("Hexora 2.1"));
+    // The program's title, "Hexora 2.1", captions its message boxes (QtPrompts). It is not set as
+    // the display name, which the window system would append to the main window's caption.
 
     QtSoundPlayer sound;
     QtPrompts prompts(nullptr);

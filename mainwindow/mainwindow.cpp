@@ -37,6 +37,15 @@ constexpr int kCoinTurnInterval = 50;
 constexpr int kSpinInterval = 20;
 constexpr int kFastSpinInterval = 5;
 
+// The coin buttons lie on the wood: dark, with white numbers.
+const QString kCoinButtonStyle = QStringLiteral(
+    "QPushButton { color: white; font-weight: bold; font-size: 14px;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6b4a2f, stop:1 #3b2616);"
+    " border: 1px solid #22150b; border-radius: 4px; }"
+    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #805a3a, stop:1 #4a301c); }"
+    "QPushButton:pressed { background: #2e1d10; }"
+    "QPushButton:disabled { color: #9c8a78; background: #4a3a2c; border-color: #3a2c20; }");
+
 // The editor's designed font: "Arial CE" 18 pixels high at 120 pixels per inch, about 11 points.
 constexpr int kEditorPointSize = 11;
 
@@ -128,7 +137,7 @@ void MainWindow::createControls()
     for (int k = 0; k < 3; ++k) {
         c.AnimatedImage[k] = named(new FrameStripPicture(table), QStringLiteral("AnimatedImage%1").arg(k + 1));
         auto *button = named(new QPushButton(QStringLiteral("&%1").arg(k + 1), table), QStringLiteral("Button%1").arg(k + 1));
-        button->setStyleSheet(QStringLiteral("QPushButton { color: white; font-weight: bold; }"));
+        button->setStyleSheet(kCoinButtonStyle);
         button->setFocusPolicy(Qt::NoFocus);
         c.Button[k] = button;
     }

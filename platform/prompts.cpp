@@ -10,16 +10,14 @@
 #include <QPageSetupDialog>
 #include <QPrintDialog>
 
-static QString caption() { return QApplication::applicationDisplayName(); }
-
 void QtPrompts::information(const QString &text)
 {
-    QMessageBox::information(m_parent, caption(), text);
+    QMessageBox::information(m_parent, m_caption, text);
 }
 
 void QtPrompts::error(const QString &text)
 {
-    QMessageBox::critical(m_parent, caption(), text);
+    QMessageBox::critical(m_parent, m_caption, text);
 }
 
 static Prompts::Answer toAnswer(QMessageBox::StandardButton b)
@@ -33,12 +31,12 @@ static Prompts::Answer toAnswer(QMessageBox::StandardButton b)
 
 Prompts::Answer QtPrompts::askYesNo(const QString &text)
 {
-    return toAnswer(QMessageBox::question(m_parent, caption(), text, QMessageBox::Yes | QMessageBox::No));
+    return toAnswer(QMessageBox::question(m_parent, m_caption, text, QMessageBox::Yes | QMessageBox::No));
 }
 
 Prompts::Answer QtPrompts::askYesNoCancel(const QString &text)
 {
-    return toAnswer(QMessageBox::question(m_parent, caption(), text,
+    return toAnswer(QMessageBox::question(m_parent, m_caption, text,
                                           QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel));
 }
 

@@ -38,10 +38,11 @@ public:
     virtual bool printerSetup(QPrinter *printer) = 0;
 };
 
-// The real dialogs, parented to the given window; captions are the application's display name.
+// The real dialogs, parented to the given window; message boxes carry the program's title.
 class QtPrompts final : public Prompts {
 public:
-    explicit QtPrompts(QWidget *parent) : m_parent(parent) {}
+    explicit QtPrompts(QWidget *parent, QString caption = QStringLiteral("Hexora 2.1"))
+        : m_parent(parent), m_caption(std::move(caption)) {}
 
     void information(const QString &text) override;
     void error(const QString &text) override;
@@ -56,4 +57,5 @@ public:
 
 private:
     QWidget *m_parent;
+    QString m_caption;
 };
