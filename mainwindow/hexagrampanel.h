@@ -5,6 +5,9 @@
 #include <QObject>
 
 class MainWindow;
+class PictureBox;
+class PictureButton;
+class TiledPicture;
 
 // The floating panel "Doplňkový hexagram": the consultation's primary figure drawn on paper, in
 // which changing lines can be selected, and the buttons that open the derived hexagrams in the
@@ -25,4 +28,15 @@ public:
 
     // Chooses the figure's lower, then upper trigram on the circle, which fills the viewer.
     void showInViewer(const Figure &figure);
+
+private:
+    MainWindow &m_window;
+    TiledPicture *m_background;
+    PictureBox *m_picture;          // Image4
+    PictureButton *m_developing;    // "Vývojový hexagram"
+    PictureButton *m_fromLines;     // "Z čar"
+    PictureButton *m_nuclear;
+    PictureButton *m_opposite;
+    PictureButton *m_reversed;
+    PictureButton *m_notes;
 };

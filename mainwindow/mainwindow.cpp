@@ -10,6 +10,8 @@
 #include "documentwindows.h"
 #include "passworddialog.h"
 #include "framestrippicture.h"
+#include "hexagrampanel.h"
+#include "trigramcircle.h"
 #include "mainmenu.h"
 #include "picturebox.h"
 #include "picturebutton.h"
@@ -67,6 +69,8 @@ MainWindow::MainWindow(const MainServices &services, QWidget *parent)
     createControls();
     m_appearance = std::make_unique<Appearance>(*this);
     m_documents = std::make_unique<DocumentWindows>(*this);
+    m_circle = new TrigramCircle(*this);
+    m_panel = new HexagramPanel(*this);
     createSecondaryWindows();
     connectMenu();
 
@@ -88,6 +92,8 @@ MainWindow::MainWindow(const MainServices &services, QWidget *parent)
     if (!m_menu->Pocitacem->isChecked())
         m_menu->Rucne->setChecked(true);
     m_appearance->loadCoinStrips();
+    // 6. The hexagram panel, sized from its paper.
+    m_panel->layoutPanel();
     // 7. The table, laid out for the screen the window opens maximised on.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize available = screen ? screen->availableGeometry().size() : QSize(1280, 1024);
@@ -407,16 +413,17 @@ std::array<QAction *, 9> MainWindow::windowEntries()
 
 void MainWindow::clearPanelSelection()
 {
-    m_state.selectedLines = {};
+    m_panel->clearSelection();
 }
 
 void MainWindow::redrawPanel()
 {
+    m_panel->redraw();
 }
 
 void MainWindow::setPanelVisible(bool visible)
 {
-    m_controls.MMCollapsePanel1->setVisible(visible);
+    m_panel->setPanelVisible(visible);
 }
 
 void MainWindow::setCoinButtonsEnabled(bool enabled)

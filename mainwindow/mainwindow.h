@@ -74,6 +74,8 @@ public:
     const MainServices &services() const { return m_services; }
     Appearance &appearance() { return *m_appearance; }
     DocumentWindows &documents() { return *m_documents; }
+    TrigramCircle &circle() { return *m_circle; }
+    HexagramPanel &panel() { return *m_panel; }
     DocumentFiles &files() { return *m_files; }
     const MainLayout &tableLayout() const { return m_layout; }
 
@@ -134,6 +136,8 @@ private:
     MainControls m_controls;
     std::unique_ptr<Appearance> m_appearance;
     std::unique_ptr<DocumentWindows> m_documents;
+    TrigramCircle *m_circle = nullptr;
+    HexagramPanel *m_panel = nullptr;
     PasswordDialog *m_passwordDialog = nullptr;
     std::unique_ptr<DocumentFiles> m_files;
     MainLayout m_layout;

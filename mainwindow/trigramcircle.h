@@ -36,4 +36,17 @@ public:
     // The click areas act (HandCursor) or not (BlockedHandCursor) while a figure is thrown.
     void setAreasBlocked(bool blocked);
     bool areasBlocked() const;
+
+signals:
+    // The upper trigram was chosen (the find in the book disables its "next hexagram" then).
+    void upperTrigramChosen();
+    // Both trigrams are chosen and stand in currentFigure: the viewer is to show the hexagram.
+    void hexagramChosen();
+
+private:
+    // Line 1..3 of a trigram in the centre of the picture, the first at base.
+    void drawCentreLine(int base, int line, bool yang);
+
+    MainWindow &m_window;
+    bool m_blocked = false;
 };

@@ -41,5 +41,3 @@ inline QColor toQColor(const Rgb &c, double alpha = 1.0)
 {
     return QColor::fromRgba(toQRgb(c, alpha));
 }
-
-inline Rgb fromQRgb(QRgb c) { return rgb(qRed(c), qGreen(c), qBlue(c)); }

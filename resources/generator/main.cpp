@@ -23,13 +23,16 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
     return true;
 }
 
-QByteArray encodePng(const QImage &image)
+bool writePng(const QString &path, const QImage &image, QString *error)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "PNG");
-    return bytes;
+    if (image.isNull() || !image.save(&buffer, "PNG")) {
+        *error = QStringLiteral("Cannot encode the picture %1").arg(QDir::toNativeSeparators(path));
+        return false;
+    }
+    return writeFile(path, bytes, error);
 }
 
 bool writeAll(const QString &outDir, QString *error)
@@ -40,7 +43,7 @@ bool writeAll(const QString &outDir, QString *error)
     }
     const QDir dir(outDir);
     for (const PictureResource &picture : pictureResources()) {
-        if (!writeFile(dir.filePath(picture.name + QStringLiteral(".png")), encodePng(picture.make()), error))
+        if (!writePng(dir.filePath(picture.name + QStringLiteral(".png")), picture.make(), error))
             return false;
     }
     for (const SoundResource &sound : soundResources()) {
@@ -55,7 +58,7 @@ bool writeSheet(const QString &path, QString *error)
     std::vector<NamedPicture> pictures;
     for (const PictureResource &picture : pictureResources())
         pictures.push_back({picture.name, picture.make()});
-    return writeFile(path, encodePng(makeContactSheet(pictures)), error);
+    return writePng(path, makeContactSheet(pictures), error);
 }
 
 } // namespace

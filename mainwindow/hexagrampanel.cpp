@@ -1,0 +1,143 @@
+#include "hexagrampanel.h"
+
+#include "appearance.h"
+#include "collapsepanel.h"
+#include "consultationstate.h"
+#include "cursors.h"
+#include "linedrawing.h"
+#include "mainwindow.h"
+#include "picturebox.h"
+#include "picturebutton.h"
+#include "resourcelookup.h"
+#include "tiledpicture.h"
+#include "trigramcircle.h"
+
+namespace {
+
+// The panel as it was designed: the picture at (9, 25), the buttons to its right.
+constexpr QPoint kPictureAt(9, 25);
+constexpr QSize kDevelopingSize(89, 41);
+constexpr int kDevelopingTop = 32;
+constexpr QSize kFromLinesSize(89, 25);
+constexpr int kFromLinesTop = 80;
+constexpr QSize kNotesSize(41, 33);
+constexpr int kNotesTop = 111;
+constexpr QSize kDerivedSize(33, 33);
+constexpr int kDerivedTop = 151;
+constexpr QPoint kDesignedPlace(336, 248);
+
+template <typename T>
+T *named(T *widget, const char *name)
+{
+    widget->setObjectName(QLatin1String(name));
+    return widget;
+}
+
+PictureButton *textButton(QWidget *parent, const char *name, const QString &text, const QColor &colour)
+{
+    auto *button = named(new PictureButton(parent), name);
+    button->setText(text);
+    QFont font = button->font();
+    font.setBold(true);
+    button->setFont(font);
+    button->setTextColor(colour);
+    button->setWordWrap(true);
+    return button;
+}
+
+PictureButton *pictureButton(QWidget *parent, const char *name, const char *picture, const QString &hint)
+{
+    auto *button = named(new PictureButton(parent), name);
+    button->setPicture(ResourceLookup::picture(QLatin1String(picture)));
+    button->setToolTip(hint);
+    return button;
+}
+
+} // namespace
+
+HexagramPanel::HexagramPanel(MainWindow &window)
+    : QObject(&window)
+    , m_window(window)
+{
+    CollapsePanel *panel = window.controls().MMCollapsePanel1;
+    QWidget *content = panel->content();
+    m_background = named(new TiledPicture(content), "TileImage1");
+    m_background->setPicture(ResourceLookup::picture(QStringLiteral("PanelPozadi")));
+    m_picture = named(new PictureBox(content), "Image4");
+    m_developing = textButton(content, "MMExplorerButton2", QStringLiteral("Vývojový hexagram"), Qt::yellow);
+    m_fromLines = textButton(content, "MMExplorerButton1", QStringLiteral("Z čar"), Qt::red);
+    m_fromLines->setEnabled(false);
+    m_nuclear = pictureButton(content, "MMExplorerButton3", "TlacJadroPanel", QStringLiteral("Hexagram jádra"));
+    m_opposite = pictureButton(content, "ExplorerButton5", "TlacOpacnePanel", QStringLiteral("Hexagram z opačných čar"));
+    m_reversed = pictureButton(content, "ExplorerButton6", "TlacOtocenePanel", QStringLiteral("Hexagram z otočených trigramů"));
+    m_notes = pictureButton(content, "ExplorerButton7", "TlacPoznamkyPanel", QStringLiteral("Poznámky"));
+    panel->move(kDesignedPlace);
+}
+
+void HexagramPanel::layoutPanel()
+{
+    const QSize paper = m_window.appearance().panelPaper().size();
+    m_picture->setPicture(m_window.appearance().panelPaper());
+    m_picture->move(kPictureAt);
+    const int pictureRight = kPictureAt.x() + paper.width();
+
+    QSize size(paper.width() + kDevelopingSize.width() + 2 * kPictureAt.x() + 19, paper.height() + 2 * kPictureAt.y());
+    m_developing->setGeometry(QRect(QPoint(pictureRight + 16, kDevelopingTop), kDevelopingSize));
+    m_fromLines->setGeometry(QRect(QPoint(pictureRight + 16, kFromLinesTop), kFromLinesSize));
+    m_notes->setGeometry(QRect(QPoint(m_developing->geometry().right() + 1 - kNotesSize.width(), kNotesTop), kNotesSize));
+    int left = pictureRight + 7;
+    for (PictureButton *button : {m_nuclear, m_opposite, m_reversed}) {
+        button->setGeometry(QRect(QPoint(left, kDerivedTop), kDerivedSize));
+        left += kDerivedSize.width() - 1;  // each overlaps its left neighbour by a pixel
+    }
+    const int lastBottom = m_reversed->geometry().bottom() + 1;
+    const int lastRight = m_reversed->geometry().right() + 1;
+    if (size.height() < lastBottom)
+        size.setHeight(lastBottom + 16);
+    if (size.width() < lastRight)
+        size.setWidth(lastRight + 16);
+    m_background->setGeometry(QRect(QPoint(), size));
+    m_background->lower();
+    m_window.controls().MMCollapsePanel1->setContentSize(size);
+}
+
+void HexagramPanel::redraw()
+{
+    ConsultationState &state = m_window.state();
+    m_window.appearance().loadPanelPaper();
+    QImage picture = m_window.appearance().panelPaper();
+    m_developing->setEnabled(hasChangingLine(state.primaryFigure));
+    state.lineHitAreas = {};
+
+    LineDrawing how;
+    how.paperHeight = picture.height();
+    how.wideWindow = m_window.centralWidget()->width() > 700;
+    for (int pos = 1; pos <= 6; ++pos) {
+        const LineValue value = state.primaryFigure.at(pos);
+        how.colour = isChanging(value) && state.selectedLines[pos - 1] ? Qt::red : Qt::black;
+        const QRect hit = drawLine(picture, value, pos, how);
+        if (isChanging(value))
+            state.lineHitAreas[pos - 1] = hit;
+    }
+    m_picture->setPicture(picture);
+}
+
+void HexagramPanel::clearSelection()
+{
+    m_window.state().selectedLines = {};
+    m_fromLines->setEnabled(false);
+}
+
+void HexagramPanel::setPanelVisible(bool visible)
+{
+    m_window.controls().MMCollapsePanel1->setVisible(visible);
+    if (visible)
+        m_window.controls().MMCollapsePanel1->raise();
+}
+
+void HexagramPanel::showInViewer(const Figure &figure)
+{
+    TrigramCircle &circle = m_window.circle();
+    circle.chooseTrigram(lowerTrigram(figure));
+    circle.chooseTrigram(upperTrigram(figure));
+}
