@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <numbers>
@@ -309,7 +310,7 @@ public:
         const double halfWidth = std::sqrt(kRadius * kRadius - y * y);
         std::optional<Hit> nearest;
         const auto consider = [&](double a0, double a1) {
-            if (const auto hit = castThroughSlice(x, y, a0, a1, halfWidth); hit && (!nearest || hit->depth > nearest->depth))
+            if (const auto hit = castThroughSlice(x, y, a0, a1); hit && (!nearest || hit->depth > nearest->depth))
                 nearest = hit;
         };
         if (std::abs(y) < kHoleHalf) {
@@ -327,7 +328,7 @@ private:
     // The coin's cross-section at height y is a set of rectangles a0 <= a <= a1 across and
     // |b| <= thickness/2 through the coin. A point at depth t on the ray through screen x lies
     // at a = x cos − t sin, b = x sin + t cos in the coin's own frame.
-    std::optional<Hit> castThroughSlice(double x, double y, double a0, double a1, double halfWidth) const
+    std::optional<Hit> castThroughSlice(double x, double y, double a0, double a1) const
     {
         double aMin, aMax, bMin, bMax;
         if (!slabInterval(x * m_cos, -m_sin, a0, a1, aMin, aMax)
@@ -348,14 +349,14 @@ private:
             const Vec3 n = relief.normalAt(u, y);
             const Vec3 coinNormal = front ? Vec3{n.x, n.y, n.z} : Vec3{-n.x, n.y, -n.z};
             colour = shade(m_colours, toScreen(coinNormal), relief.brightnessAt(u, y));
-        } else if (std::abs(std::abs(a) - halfWidth) < 1e-6 || std::abs(a) > kHoleHalf + 1e-6) {
-            // The outer edge of the coin, a cylinder.
-            const Vec3 coinNormal = Vec3{a / kRadius, y / kRadius, 0.0}.normalised();
-            colour = shade(m_colours, toScreen(coinNormal), 0.8);
-        } else {
+        } else if (std::abs(y) < kHoleHalf && std::abs(std::abs(a) - kHoleHalf) < 1e-6) {
             // A wall of the square hole, facing into the hole.
             const Vec3 coinNormal{a > 0 ? -1.0 : 1.0, 0.0, 0.0};
             colour = shade(m_colours, toScreen(coinNormal), 0.55);
+        } else {
+            // The outer edge of the coin, a cylinder.
+            const Vec3 coinNormal = Vec3{a / kRadius, y / kRadius, 0.0}.normalised();
+            colour = shade(m_colours, toScreen(coinNormal), 0.8);
         }
         return Hit{tNear, colour};
     }

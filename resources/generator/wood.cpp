@@ -4,6 +4,7 @@
 #include "noise.h"
 #include "random.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <vector>

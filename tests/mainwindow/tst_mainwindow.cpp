@@ -9,10 +9,12 @@
 #include "mainwindow.h"
 #include "picturebox.h"
 #include "settingsstore.h"
+#include "splash.h"
 #include "tiledpicture.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
@@ -52,6 +54,40 @@ private slots:
         m_settings = m_dir.filePath(QStringLiteral("Hexora2.1.reg"));
         QFile::remove(m_settings);
         qputenv("HEXORA_SETTINGS", m_settings.toLocal8Bit());
+    }
+
+    void splashWait_data()
+    {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("now");
+        QTest::addColumn<bool>("over");
+        QTest::newRow("same second") << 10 << 10 << false;
+        QTest::newRow("one second") << 10 << 11 << false;
+        QTest::newRow("two seconds") << 10 << 12 << true;
+        QTest::newRow("59 to 0") << 59 << 0 << false;
+        QTest::newRow("59 to 1") << 59 << 1 << true;
+        QTest::newRow("58 to 0") << 58 << 0 << true;
+    }
+    void splashWait()
+    {
+        QFETCH(int, start);
+        QFETCH(int, now);
+        QFETCH(bool, over);
+        QCOMPARE(splashWaitIsOver(start, now), over);
+    }
+
+    void splashGoesAtFirstActivationOnly()
+    {
+        Table t;
+        QSignalSpy first(t.window.get(), &MainWindow::firstActivation);
+        t.window->show();
+        QApplication::setActiveWindow(t.window.get());
+        QVERIFY(QTest::qWaitForWindowActive(t.window.get()));
+        t.window->activateWindow();
+        QEvent change(QEvent::ActivationChange);
+        QApplication::sendEvent(t.window.get(), &change);
+        QCOMPARE(first.count(), 1);
+        QVERIFY(t.window->state().activatedOnce);
     }
 
     void layoutFigures()

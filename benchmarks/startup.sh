@@ -1,0 +1,24 @@
+#!/usr/bin/env bash
+# Start-up of Hexora's main window (without the splash wait) against a bare Qt main window with
+# one text edit, alternating runs on a virtual display. Prints each run and the medians.
+#   benchmarks/startup.sh [BUILD_DIR] [RUNS]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-7}
+bench="$build/benchmarks/bench_startup"
+[[ -x "$bench" ]] || { echo "build $bench first"; exit 1; }
+home=$(mktemp -d)
+trap 'rm -rf "$home"' EXIT
+export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
+run() { xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$1" 2>/dev/null | tail -n 1; }
+run bare >/dev/null; run hexora >/dev/null   # warm the file cache
+hex=(); bare=()
+for ((i = 0; i < runs; i++)); do
+    bare+=("$(run bare)")
+    hex+=("$(run hexora)")
+done
+median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
+echo "bare Qt window (ms): ${bare[*]}"
+echo "Hexora main window (ms): ${hex[*]}"
+b=$(median "${bare[@]}"); h=$(median "${hex[@]}")
+echo "median: bare $b ms, Hexora $h ms, ratio $(awk -v h="$h" -v b="$b" 'BEGIN {printf "%.2f", h / b}')"
