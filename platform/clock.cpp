@@ -15,7 +15,7 @@ static QString longTimeFormat(const QLocale &locale)
 
 QString Clock::dateTimeLine() const
 {
-    const QLocale locale = QLocale::system();
+    const QLocale locale;  // the user's locale, unless the program set another
     const QDateTime t = now();
     return locale.toString(t.date(), QLocale::ShortFormat) + QStringLiteral(", ") + locale.toString(t.time(), longTimeFormat(locale));
 }
