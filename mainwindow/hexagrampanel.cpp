@@ -5,12 +5,17 @@
 #include "consultationstate.h"
 #include "cursors.h"
 #include "linedrawing.h"
+#include "mainmenu.h"
 #include "mainwindow.h"
 #include "picturebox.h"
 #include "picturebutton.h"
 #include "resourcelookup.h"
 #include "tiledpicture.h"
 #include "trigramcircle.h"
+
+#include <QAction>
+
+#include <algorithm>
 
 namespace {
 
@@ -53,6 +58,13 @@ PictureButton *pictureButton(QWidget *parent, const char *name, const char *pict
     return button;
 }
 
+// Only a point within a line's area, not on its edge, selects the line.
+bool strictlyInside(const QRect &area, QPoint at)
+{
+    return !area.isNull() && area.left() < at.x() && at.x() < area.right() && area.top() < at.y()
+        && at.y() < area.bottom();
+}
+
 } // namespace
 
 HexagramPanel::HexagramPanel(MainWindow &window)
@@ -72,6 +84,40 @@ HexagramPanel::HexagramPanel(MainWindow &window)
     m_reversed = pictureButton(content, "ExplorerButton6", "TlacOtocenePanel", QStringLiteral("Hexagram z otočených trigramů"));
     m_notes = pictureButton(content, "ExplorerButton7", "TlacPoznamkyPanel", QStringLiteral("Poznámky"));
     panel->move(kDesignedPlace);
+
+    const QCursor hand = hexoraCursor(CursorKind::Hand);
+    const QCursor blocked = hexoraCursor(CursorKind::BlockedHand);
+    m_developing->setCursors(hand, blocked);
+    m_fromLines->setCursors(hand, blocked);
+    for (PictureButton *button : {m_nuclear, m_opposite, m_reversed, m_notes})
+        button->setCursors(hand, hand);
+    m_picture->setCursor(hexoraCursor(CursorKind::GreenArrow));
+    connectControls();
+}
+
+void HexagramPanel::connectControls()
+{
+    const ConsultationState &state = m_window.state();
+    // The panel's buttons derive from the consultation's figure, whatever the viewer shows.
+    connect(m_developing, &QAbstractButton::clicked, this, [this, &state] { showDerived(developingFigure(state.primaryFigure)); });
+    connect(m_fromLines, &QAbstractButton::clicked, this,
+            [this, &state] { showDerived(partialDevelopingFigure(state.primaryFigure, state.selectedLines)); });
+    connect(m_nuclear, &QAbstractButton::clicked, this, [this, &state] { showDerived(nuclearFigure(state.primaryFigure)); });
+    connect(m_opposite, &QAbstractButton::clicked, this, [this, &state] { showDerived(oppositeFigure(state.primaryFigure)); });
+    connect(m_reversed, &QAbstractButton::clicked, this, [this, &state] { showDerived(reversedFigure(state.primaryFigure)); });
+    connect(m_notes, &QAbstractButton::clicked, this, &HexagramPanel::openPrimaryNotes);
+
+    // The circle's buttons derive from the hexagram in the viewer, so they can be chained.
+    const auto &circleButtons = m_window.controls().ExplorerButton;
+    connect(circleButtons[0], &QAbstractButton::clicked, this, [this, &state] { showDerived(nuclearFigure(state.currentFigure)); });
+    connect(circleButtons[1], &QAbstractButton::clicked, this, [this, &state] { showDerived(oppositeFigure(state.currentFigure)); });
+    connect(circleButtons[2], &QAbstractButton::clicked, this, [this, &state] { showDerived(reversedFigure(state.currentFigure)); });
+    connect(circleButtons[3], &QAbstractButton::clicked, this, &HexagramPanel::openViewerNotes);
+
+    connect(m_picture, &PictureBox::moved, this, &HexagramPanel::pointerMovedTo);
+    connect(m_picture, &PictureBox::pressed, this, [this](Qt::MouseButton, QPoint at) { pressedAt(at); });
+    connect(&m_window.appearance(), &Appearance::panelPaperChanged, this, &HexagramPanel::redraw);
+    connect(m_window.menu().ZobrazitPanelDH, &QAction::triggered, this, [this] { setPanelVisible(true); });
 }
 
 void HexagramPanel::layoutPanel()
@@ -125,7 +171,53 @@ void HexagramPanel::redraw()
 void HexagramPanel::clearSelection()
 {
     m_window.state().selectedLines = {};
-    m_fromLines->setEnabled(false);
+    updateFromLinesButton();
+}
+
+void HexagramPanel::pointerMovedTo(QPoint at)
+{
+    const auto &areas = m_window.state().lineHitAreas;
+    const bool overLine = std::any_of(areas.begin(), areas.end(), [at](const QRect &a) { return strictlyInside(a, at); });
+    m_picture->setCursor(hexoraCursor(overLine ? CursorKind::RedArrow : CursorKind::GreenArrow));
+}
+
+void HexagramPanel::pressedAt(QPoint at)
+{
+    ConsultationState &state = m_window.state();
+    for (int i = 0; i < 6; ++i) {
+        if (strictlyInside(state.lineHitAreas[i], at)) {
+            state.selectedLines[i] = !state.selectedLines[i];
+            redraw();
+        }
+    }
+    updateFromLinesButton();
+}
+
+void HexagramPanel::updateFromLinesButton()
+{
+    const LineSelection &selected = m_window.state().selectedLines;
+    m_fromLines->setEnabled(std::any_of(selected.begin(), selected.end(), [](bool on) { return on; }));
+}
+
+void HexagramPanel::showDerived(const Figure &figure)
+{
+    // While a figure is being thrown, currentFigure holds its lines, and the circle takes no
+    // choice anyway; a panel left open over a consultation must not overwrite them.
+    if (m_window.state().linesDrawn != 0)
+        return;
+    m_window.state().currentFigure = figure;
+    showInViewer(figure);
+}
+
+void HexagramPanel::openPrimaryNotes()
+{
+    // Opens the notes of primaryFigure's pattern once the notes window is part of the program.
+}
+
+void HexagramPanel::openViewerNotes()
+{
+    // Opens the notes of currentFigure's pattern, titled currentHeading, once the notes window is
+    // part of the program.
 }
 
 void HexagramPanel::setPanelVisible(bool visible)
@@ -138,6 +230,8 @@ void HexagramPanel::setPanelVisible(bool visible)
 void HexagramPanel::showInViewer(const Figure &figure)
 {
     TrigramCircle &circle = m_window.circle();
+    if (m_window.state().circleState == CircleState::LowerChosen)
+        circle.resetCircle();
     circle.chooseTrigram(lowerTrigram(figure));
     circle.chooseTrigram(upperTrigram(figure));
 }

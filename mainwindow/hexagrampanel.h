@@ -3,6 +3,7 @@
 #include "figure.h"
 
 #include <QObject>
+#include <QPoint>
 
 class MainWindow;
 class PictureBox;
@@ -26,10 +27,24 @@ public:
     void clearSelection();
     void setPanelVisible(bool visible);
 
-    // Chooses the figure's lower, then upper trigram on the circle, which fills the viewer.
+    // Chooses the figure's lower, then upper trigram on the circle, which fills the viewer. A
+    // lower trigram the user has chosen by hand is cleared first: it would make another hexagram.
     void showInViewer(const Figure &figure);
 
+    // The line selection on the panel picture, at a point in picture pixels.
+    void pointerMovedTo(QPoint at);
+    void pressedAt(QPoint at);
+
 private:
+    void connectControls();
+    // currentFigure := the derived figure, shown in the viewer.
+    void showDerived(const Figure &figure);
+    // The notes of the primary hexagram (panel) and of the hexagram in the viewer (circle). The
+    // notes window does not exist yet; the buttons keep their place and their enabling.
+    void openPrimaryNotes();
+    void openViewerNotes();
+    void updateFromLinesButton();
+
     MainWindow &m_window;
     TiledPicture *m_background;
     PictureBox *m_picture;          // Image4

@@ -2,8 +2,10 @@
 
 #include "appearance.h"
 #include "appsettings.h"
+#include "bookdisplay.h"
 #include "clock.h"
 #include "collapsepanel.h"
+#include "consultationflow.h"
 #include "cursors.h"
 #include "descriptionpopup.h"
 #include "documentfiles.h"
@@ -71,6 +73,7 @@ MainWindow::MainWindow(const MainServices &services, QWidget *parent)
     m_documents = std::make_unique<DocumentWindows>(*this);
     m_circle = new TrigramCircle(*this);
     m_panel = new HexagramPanel(*this);
+    m_flow = new ConsultationFlow(*this);
     createSecondaryWindows();
     connectMenu();
 
@@ -91,7 +94,7 @@ MainWindow::MainWindow(const MainServices &services, QWidget *parent)
     // 5. The throw mode; with neither mode ticked the coins are set by hand.
     if (!m_menu->Pocitacem->isChecked())
         m_menu->Rucne->setChecked(true);
-    m_appearance->loadCoinStrips();
+    m_flow->setUpThrowMode();
     // 6. The hexagram panel, sized from its paper.
     m_panel->layoutPanel();
     // 7. The table, laid out for the screen the window opens maximised on.
@@ -115,6 +118,7 @@ void MainWindow::createSecondaryWindows()
     // Created once, in this order, hidden; they live as long as the program.
     m_passwordDialog = new PasswordDialog(this);
     m_files = std::make_unique<DocumentFiles>(*m_documents, *this, *m_passwordDialog);
+    m_book = new BookDisplay(*this); // the viewer, then the contents
 }
 
 void MainWindow::createControls()
@@ -361,7 +365,9 @@ void MainWindow::loadSettings()
 void MainWindow::saveSettings()
 {
     SettingsStore store;
-    const QStringList errors = SaveSettings(store, currentChoices(), WindowPlaces{});
+    const WindowPlaces places{m_book->viewerPlace(), m_book->contentsPlace(), m_book->findInBookPlace(),
+                              m_book->findInFilesPlace()};
+    const QStringList errors = SaveSettings(store, currentChoices(), places);
     for (const QString &error : errors)
         m_services.prompts->error(error);
 }
@@ -374,8 +380,24 @@ void MainWindow::restoreDefaults()
     const bool guideEnabled = m_menu->VykladDH->isEnabled();
     applyChoices(restored);
     m_menu->VykladDH->setEnabled(guideEnabled);
+    m_book->restorePlaces();
     const QRect circle = m_layout.circle;
     m_controls.MMCollapsePanel1->move(circle.right() + 1 - 20, circle.top() + 10);
+}
+
+void MainWindow::setBookContentsEnabled(bool enabled)
+{
+    m_book->setContentsEnabled(enabled);
+}
+
+void MainWindow::closeBookWindowsByF9()
+{
+    m_book->closeByF9();
+}
+
+void MainWindow::focusBookWindowsByTab()
+{
+    m_book->focusByTab();
 }
 
 void MainWindow::closeEvent(QCloseEvent *event)
@@ -444,7 +466,7 @@ void MainWindow::setLinePaperMenuEnabled(bool enabled)
 
 void MainWindow::startNewConsultation()
 {
-    m_documents->openNewDocument();
+    m_flow->newConsultation();
 }
 
 bool MainWindow::saveMarkerChecked() const

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Appearance;
+class BookDisplay;
 class ConsultationFlow;
 class DocumentFiles;
 class DocumentWindows;
@@ -76,6 +77,8 @@ public:
     DocumentWindows &documents() { return *m_documents; }
     TrigramCircle &circle() { return *m_circle; }
     HexagramPanel &panel() { return *m_panel; }
+    ConsultationFlow &flow() { return *m_flow; }
+    BookDisplay &book() { return *m_book; }
     DocumentFiles &files() { return *m_files; }
     const MainLayout &tableLayout() const { return m_layout; }
 
@@ -89,6 +92,11 @@ public:
     void layoutTable(QSize clientSize);
 
     QString installDir() const { return m_installDir; }
+
+    // The book windows as the consultation and the keyboard use them.
+    void setBookContentsEnabled(bool enabled);
+    void closeBookWindowsByF9();
+    void focusBookWindowsByTab();
 
     // DocumentHost
     QTextEdit *editor() override;
@@ -138,6 +146,8 @@ private:
     std::unique_ptr<DocumentWindows> m_documents;
     TrigramCircle *m_circle = nullptr;
     HexagramPanel *m_panel = nullptr;
+    ConsultationFlow *m_flow = nullptr;
+    BookDisplay *m_book = nullptr;
     PasswordDialog *m_passwordDialog = nullptr;
     std::unique_ptr<DocumentFiles> m_files;
     MainLayout m_layout;

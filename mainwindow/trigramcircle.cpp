@@ -3,10 +3,12 @@
 #include "appearance.h"
 #include "cursors.h"
 #include "descriptionpopup.h"
+#include "framestrippicture.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
 #include "picturebox.h"
 #include "picturebutton.h"
+#include "tiledpicture.h"
 
 #include <QAction>
 #include <QPainter>
@@ -21,12 +23,87 @@ constexpr Trigram kKingWen[8] = {Fire, Earth, Lake, Heaven, Water, Mountain, Thu
 
 int cut(double v) { return static_cast<int>(v); }  // toward zero
 
+// What the pop-up says about a trigram, and the text whose width sizes it.
+struct TrigramDescription {
+    QStringList lines;
+    QString measured;
+};
+
+TrigramDescription describe(Trigram t, bool fuXi)
+{
+    const QString empty = QStringLiteral("  ");
+    switch (t) {
+    case Heaven: {
+        const QStringList lines{empty, QStringLiteral("  Nebe - plození, aktivní princip "),
+                                QStringLiteral("  jang, tvořivá síla, která "),
+                                QStringLiteral("  oplodňuje pasivní princip jin. ")};
+        // In the Fu Xi circle the pop-up is measured two blanks wider.
+        return {lines, fuXi ? QStringLiteral("  Nebe - plození, aktivní princip  ") : lines[1]};
+    }
+    case Earth:
+        return {{empty, QStringLiteral("  Země - rození, pasivní princip "), QStringLiteral("  jin, který přijímá oplodňující "),
+                 QStringLiteral("  sílu jang a umožňuje tak "), QStringLiteral("  vznikání. ")},
+                QStringLiteral("  Země - rození, pasivní princip  ")};
+    case Thunder:
+        return {{empty, QStringLiteral("  Hrom - vznět k pohybu, bouře, "), QStringLiteral("  otřes. ")},
+                QStringLiteral("  Hrom - vznět k pohybu, bouře, ")};
+    case Water:
+        return {{empty, QStringLiteral("  Voda - bezedné, řeka, "), QStringLiteral("  nebezpečí. ")},
+                QStringLiteral("  Voda - bezedné, řeka, ")};
+    case Mountain:
+        return {{empty, QStringLiteral("  Hora - nehybnost, ztišení, "), QStringLiteral("  rozhraní mezi vnějším a vnitřním, "),
+                 QStringLiteral("  mezi neviditelným a viditelným. ")},
+                QStringLiteral("  rozhraní mezi vnějším a vnitřním, ")};
+    case Wind:
+        return {{empty, QStringLiteral("  Vítr - mírné, pronikání hmotným "), QStringLiteral("  světem do světa idejí, dřevo. ")},
+                QStringLiteral("  Vítr - mírné, pronikání hmotným ")};
+    case Fire:
+        return {{empty, QStringLiteral("  Oheň - slunce, světlo, lpění. ")}, QStringLiteral("  Oheň - slunce, světlo, lpění. ")};
+    case Lake:
+        return {{empty, QStringLiteral("  Jezero - radost, jas, pára. ")}, QStringLiteral("  Jezero - radost, jas, pára. ")};
+    }
+    return {};
+}
+
 } // namespace
 
 TrigramCircle::TrigramCircle(MainWindow &window)
     : QObject(&window)
     , m_window(window)
 {
+    connectControls();
+}
+
+void TrigramCircle::connectControls()
+{
+    MainControls &c = m_window.controls();
+    for (int place = 1; place <= 8; ++place) {
+        connect(c.PaintBox[place - 1], &ClickArea::pressed, this, [this, place](Qt::MouseButton button) {
+            if (button == Qt::LeftButton)
+                leftClick(place);
+            else if (button == Qt::RightButton)
+                showDescription(place);
+        });
+    }
+    connect(c.PaintBox9, &ClickArea::pressed, this, [this](Qt::MouseButton button) {
+        hideDescriptionOn(button);
+        if (button == Qt::LeftButton)
+            resetCircle();
+    });
+    // A press anywhere else on the table puts the description away.
+    const auto hideOnPress = [this](Qt::MouseButton button) { hideDescriptionOn(button); };
+    connect(c.Image1, &TiledPicture::pressed, this, hideOnPress);
+    connect(c.Image2, &PictureBox::pressed, this, hideOnPress);
+    connect(c.Image3, &PictureBox::pressed, this, hideOnPress);
+    for (FrameStripPicture *coin : c.AnimatedImage)
+        connect(coin, &FrameStripPicture::pressed, this, hideOnPress);
+    connect(c.RichView1, &DescriptionPopup::clicked, this, hideOnPress);
+}
+
+void TrigramCircle::hideDescriptionOn(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton || button == Qt::RightButton)
+        hideDescription();
 }
 
 Trigram TrigramCircle::trigramAt(int place) const
@@ -137,37 +214,9 @@ void TrigramCircle::hideDescription()
 
 void TrigramCircle::showDescription(int place)
 {
-    if (m_blocked)
+    // Only while the areas act: not while a figure is being thrown.
+    if (m_blocked || m_window.state().linesDrawn != 0)
         return;
-    struct Description {
-        QStringList lines;
-        int measured;  // index of the line whose width sizes the pop-up; -1: the Fu Xi exception
-    };
-    static const QString kTwoBlanks = QStringLiteral("  ");
-    const auto description = [](Trigram t) -> Description {
-        switch (t) {
-        case Heaven:
-            return {{kTwoBlanks, QStringLiteral("  Nebe - plození, aktivní princip "), QStringLiteral("  jang, tvořivá síla, která "),
-                     QStringLiteral("  oplodňuje pasivní princip jin. ")}, -1};
-        case Earth:
-            return {{kTwoBlanks, QStringLiteral("  Země - rození, pasivní princip "), QStringLiteral("  jin, který přijímá oplodňující "),
-                     QStringLiteral("  sílu jang a umožňuje tak "), QStringLiteral("  vznikání. ")}, -2};
-        case Thunder:
-            return {{kTwoBlanks, QStringLiteral("  Hrom - vznět k pohybu, bouře, "), QStringLiteral("  otřes. ")}, 1};
-        case Water:
-            return {{kTwoBlanks, QStringLiteral("  Voda - bezedné, řeka, "), QStringLiteral("  nebezpečí. ")}, 1};
-        case Mountain:
-            return {{kTwoBlanks, QStringLiteral("  Hora - nehybnost, ztišení, "), QStringLiteral("  rozhraní mezi vnějším a vnitřním, "),
-                     QStringLiteral("  mezi neviditelným a viditelným. ")}, 2};
-        case Wind:
-            return {{kTwoBlanks, QStringLiteral("  Vítr - mírné, pronikání hmotným "), QStringLiteral("  světem do světa idejí, dřevo. ")}, 1};
-        case Fire:
-            return {{kTwoBlanks, QStringLiteral("  Oheň - slunce, světlo, lpění. ")}, 1};
-        case Lake:
-            return {{kTwoBlanks, QStringLiteral("  Jezero - radost, jas, pára. ")}, 1};
-        }
-        return {};
-    };
     static const int kTopOffsets[8] = {35, 46, 44, 50, 35, 50, 44, 46};
 
     DescriptionPopup *popup = m_window.controls().RichView1;
@@ -177,16 +226,8 @@ void TrigramCircle::showDescription(int place)
     popup->show();
     popup->raise();
 
-    const Trigram t = trigramAt(place);
-    const Description d = description(t);
-    QString measured;
-    if (d.measured == -1)  // Heaven: the Fu Xi circle measures its own wider text
-        measured = m_window.menu().FuSi->isChecked() ? QStringLiteral("  Nebe - plození, aktivní princip  ") : d.lines[1];
-    else if (d.measured == -2)
-        measured = QStringLiteral("  Země - rození, pasivní princip  ");
-    else
-        measured = d.lines[d.measured];
-    const int width = popup->textWidth(measured) + DescriptionPopup::LeftMargin + DescriptionPopup::RightMargin;
+    const TrigramDescription d = describe(trigramAt(place), m_window.menu().FuSi->isChecked());
+    const int width = popup->textWidth(d.measured) + DescriptionPopup::LeftMargin + DescriptionPopup::RightMargin;
     const int height = popup->textHeight() * (int(d.lines.size()) + 1);
     popup->resize(width, height);
     for (const QString &line : d.lines)

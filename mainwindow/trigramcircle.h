@@ -44,6 +44,9 @@ signals:
     void hexagramChosen();
 
 private:
+    // The clicks on the trigrams and the band, and every press that puts the description away.
+    void connectControls();
+    void hideDescriptionOn(Qt::MouseButton button);
     // Line 1..3 of a trigram in the centre of the picture, the first at base.
     void drawCentreLine(int base, int line, bool yang);
 

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "fakeclock.h"
+#include "fakeprompts.h"
+#include "fakesoundplayer.h"
+#include "mainwindow.h"
+
+#include <QTemporaryDir>
+
+#include <memory>
+
+// Points the settings at an empty file of a private folder, so that every window built in the
+// test reads its designed defaults and nothing of the user's.
+class PrivateSettings {
+public:
+    PrivateSettings()
+        : m_path(m_dir.filePath(QStringLiteral("Hexora2.1.reg")))
+    {
+        qputenv("HEXORA_SETTINGS", m_path.toLocal8Bit());
+    }
+    QString path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// A main window on fakes.
+struct Table {
+    FakePrompts prompts;
+    FakeClock clock;
+    FakeSoundPlayer sound;
+    std::unique_ptr<MainWindow> window;
+
+    Table()
+    {
+        clock.setTime(12, 0, 0);
+        window = std::make_unique<MainWindow>(MainServices{&prompts, &clock, &sound});
+    }
+    MainControls &controls() { return window->controls(); }
+    ConsultationState &state() { return window->state(); }
+};
