@@ -5,6 +5,10 @@
 #include "fakesoundplayer.h"
 #include "mainwindow.h"
 
+class ConsultationFlow;
+class DocumentWindows;
+struct MainMenu;
+
 #include <QTemporaryDir>
 
 #include <memory>
@@ -25,18 +29,22 @@ private:
     QString m_path;
 };
 
-// A main window on fakes.
+// A main window on fakes, started at 12:00 and the given second (which picks the random wood
+// and sound).
 struct Table {
     FakePrompts prompts;
     FakeClock clock;
     FakeSoundPlayer sound;
     std::unique_ptr<MainWindow> window;
 
-    Table()
+    explicit Table(int second = 0)
     {
-        clock.setTime(12, 0, 0);
+        clock.setTime(12, 0, second);
         window = std::make_unique<MainWindow>(MainServices{&prompts, &clock, &sound});
     }
+    MainMenu &menu() { return window->menu(); }
     MainControls &controls() { return window->controls(); }
     ConsultationState &state() { return window->state(); }
+    ConsultationFlow &flow() { return window->flow(); }
+    DocumentWindows &documents() { return window->documents(); }
 };

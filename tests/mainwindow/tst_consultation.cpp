@@ -12,6 +12,7 @@
 #include "picturebox.h"
 #include "reading.h"
 #include "resourcelookup.h"
+#include "tablefixture.h"
 #include "trigramcircle.h"
 
 #include <QAction>
@@ -38,22 +39,8 @@ bool showsCursor(const QWidget *widget, CursorKind kind)
 
 // A main window on fakes, and the moves of a consultation: coins thrown by computer between two
 // clock readings, coins turned by hand tick by tick, clicks on the paper.
-struct Table {
-    FakePrompts prompts;
-    FakeClock clock;
-    FakeSoundPlayer sound;
-    std::unique_ptr<MainWindow> window;
-
-    Table()
-    {
-        clock.setTime(12, 0, 1);
-        window = std::make_unique<MainWindow>(MainServices{&prompts, &clock, &sound});
-    }
-    MainMenu &menu() { return window->menu(); }
-    MainControls &controls() { return window->controls(); }
-    ConsultationState &state() { return window->state(); }
-    ConsultationFlow &flow() { return window->flow(); }
-    DocumentWindows &documents() { return window->documents(); }
+struct ConsultationTable : Table {
+    ConsultationTable() : Table(1) {}
     QPushButton *button(int k) { return controls().Button[k - 1]; }
     FrameStripPicture *coin(int k) { return controls().AnimatedImage[k - 1]; }
     const QImage &paper() { return controls().Image2->picture(); }
@@ -116,7 +103,7 @@ private slots:
 
     void byComputerFromQuestionToReadingAndNext()
     {
-        Table t;
+        ConsultationTable t;
         QVERIFY(t.menu().Pocitacem->isChecked());
         const QStringList question = t.documents().editorLines();
         for (int value : {7, 8, 9, 6, 7, 8})
@@ -158,7 +145,7 @@ private slots:
 
     void byHandWithTurnsAndTheDevelopingSection()
     {
-        Table t;
+        ConsultationTable t;
         t.menu().VvojHexagram->trigger();
         t.menu().Rucne->trigger();
         const QStringList question = t.documents().editorLines();
@@ -205,7 +192,7 @@ private slots:
         QFETCH(int, stopSecond);
         QFETCH(int, stopMs);
         QFETCH(int, value);
-        Table t;
+        ConsultationTable t;
         t.clock.setTime(12, 0, startSecond, startMs);
         t.button(2)->click();
         QVERIFY(t.coin(2)->isSpinning());
@@ -225,7 +212,7 @@ private slots:
 
     void byHandSixPaperClicksGiveNines()
     {
-        Table t;
+        ConsultationTable t;
         t.menu().Rucne->trigger();
         QVERIFY(showsCursor(t.controls().Image2, CursorKind::Hand));
         t.window->show();
@@ -241,7 +228,7 @@ private slots:
 
     void sharedTickRestartsTurns()
     {
-        Table t;
+        ConsultationTable t;
         t.menu().Rucne->trigger();
         t.button(1)->click();
         for (int i = 0; i < 3; ++i)
@@ -273,12 +260,12 @@ private slots:
 
     void linesOnThePaper()
     {
-        Table t;
+        ConsultationTable t;
         t.menu().Rucne->trigger();
         QCOMPARE(t.paper().size(), QSize(105, 161));
         for (int value : {7, 8, 9, 6, 7, 8}) {
             for (int k = 1; k <= 3; ++k)
-                t.state().coins[k - 1].coinValue = quint8(Table::coinValueFor(k, value));
+                t.state().coins[k - 1].coinValue = quint8(ConsultationTable::coinValueFor(k, value));
             t.flow().paperClicked();
         }
         const QImage &p = t.paper();
@@ -297,7 +284,7 @@ private slots:
 
     void cancelAfterTheFirstLandedCoin()
     {
-        Table t;
+        ConsultationTable t;
         const QStringList question = t.documents().editorLines();
         t.throwCoin(1, 3);
         t.button(2)->click();  // coin 2 is spinning
@@ -317,7 +304,7 @@ private slots:
 
     void escapeCancelsLinesUnderWay()
     {
-        Table t;
+        ConsultationTable t;
         t.window->show();
         t.menu().Rucne->trigger();
         const QStringList question = t.documents().editorLines();
@@ -336,7 +323,7 @@ private slots:
 
     void newAtTheNineDocumentLimitKeepsTheFigure()
     {
-        Table t;
+        ConsultationTable t;
         t.menu().Rucne->trigger();
         t.flow().paperClicked();
         t.flow().paperClicked();
@@ -366,7 +353,7 @@ private slots:
     {
         QFETCH(QString, caption);
         QFETCH(QStringList, messages);
-        Table t;
+        ConsultationTable t;
         t.window->setCaption(caption);
         t.menu().Rucne->trigger();
         for (int i = 0; i < 4; ++i)
@@ -382,7 +369,7 @@ private slots:
 
     void throwModeItems()
     {
-        Table t;
+        ConsultationTable t;
         t.menu().Rucne->trigger();
         QVERIFY(t.menu().Rucne->isChecked() && !t.menu().Pocitacem->isChecked());
         QCOMPARE(t.coin(1)->frameCount(), 7);
@@ -410,7 +397,7 @@ private slots:
 
     void readingReplacesAnOldMarker()
     {
-        Table t;
+        ConsultationTable t;
         t.menu().Rucne->trigger();
         t.documents().currentSlot().lines = {QStringLiteral("CHHEX:777777"), QStringLiteral("Stará otázka")};
         t.documents().setEditorLines({QStringLiteral("Stará otázka")});
@@ -424,7 +411,7 @@ private slots:
 
     void nextFigureWithoutNewStartsOnCleanPaper()
     {
-        Table t;
+        ConsultationTable t;
         t.menu().Rucne->trigger();
         for (int i = 0; i < 6; ++i)
             t.flow().paperClicked();
@@ -461,7 +448,7 @@ private slots:
         QFETCH(int, modifiers);
         QFETCH(bool, click);
         QFETCH(bool, description);
-        Table t;
+        ConsultationTable t;
         t.window->show();
         t.releaseKey(Qt::Key(key), Qt::KeyboardModifiers(modifiers));
         QCOMPARE(t.state().circleState == CircleState::LowerChosen, click);
@@ -480,7 +467,7 @@ private slots:
     {
         QFETCH(int, modifiers);
         QFETCH(bool, cleared);
-        Table t;
+        ConsultationTable t;
         t.window->show();
         t.window->circle().leftClick(1);
         t.releaseKey(Qt::Key_F9, Qt::KeyboardModifiers(modifiers));
@@ -489,7 +476,7 @@ private slots:
 
     void escapeHidesTheDescription()
     {
-        Table t;
+        ConsultationTable t;
         t.window->show();
         t.window->circle().showDescription(3);
         QVERIFY(t.controls().RichView1->isVisible());

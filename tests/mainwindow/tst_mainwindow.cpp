@@ -10,6 +10,7 @@
 #include "picturebox.h"
 #include "settingsstore.h"
 #include "splash.h"
+#include "tablefixture.h"
 #include "tiledpicture.h"
 
 #include <QAction>
@@ -19,20 +20,6 @@
 #include <QTest>
 #include <QTextEdit>
 
-// A main window on fakes, with its own settings file.
-struct Table {
-    FakePrompts prompts;
-    FakeClock clock;
-    FakeSoundPlayer sound;
-    std::unique_ptr<MainWindow> window;
-
-    explicit Table(int second = 0)
-    {
-        clock.setTime(12, 0, second);
-        window = std::make_unique<MainWindow>(MainServices{&prompts, &clock, &sound});
-    }
-    MainMenu &menu() { return window->menu(); }
-};
 
 class TestMainWindow : public QObject {
     Q_OBJECT
