@@ -13,15 +13,15 @@ class TestFontColorGui : public QObject {
 private slots:
     void fontRecordToQFontAndBack()
     {
-        const FontSpec spec{QStringLiteral("Arial CE"), 12, true, false, true, false, clNavy};
-        const QFont qfont = toQFont(spec);
+        const FontSpec navyFont{QStringLiteral("Arial CE"), 12, true, false, true, false, clNavy};
+        const QFont qfont = toQFont(navyFont);
         QCOMPARE(qfont.family(), QStringLiteral("Arial CE"));
         QCOMPARE(qfont.pointSize(), 12);
         QVERIFY(qfont.bold());
         QVERIFY(!qfont.italic());
         QVERIFY(qfont.underline());
         QVERIFY(!qfont.strikeOut());
-        QVERIFY(fromQFont(qfont, clNavy) == spec);
+        QVERIFY(fromQFont(qfont, clNavy) == navyFont);
     }
 
     void storedFontNamesHaveSubstitutes()
