@@ -69,13 +69,18 @@ void BookDisplay::placeWindows()
 
 MainWindowMeasures BookDisplay::mainMeasures() const
 {
-    if (m_window.isVisible()) {
-        const QWidget *client = m_window.centralWidget();
-        return {client->width(), client->height(), m_window.frameGeometry().height()};
+    return mainWindowMeasures(m_window);
+}
+
+MainWindowMeasures mainWindowMeasures(const MainWindow &window)
+{
+    if (window.isVisible()) {
+        const QWidget *client = window.centralWidget();
+        return {client->width(), client->height(), window.frameGeometry().height()};
     }
     // Not shown yet: it opens maximised, with the table below the menu bar.
     const QSize available = availableScreenArea().size();
-    const int menuHeight = m_window.menuBar()->sizeHint().height();
+    const int menuHeight = window.menuBar()->sizeHint().height();
     return {available.width(), available.height() - menuHeight, available.height()};
 }
 
@@ -138,11 +143,6 @@ QRect BookDisplay::viewerPlace() const
 QRect BookDisplay::contentsPlace() const
 {
     return m_contents->place();
-}
-
-QPoint BookDisplay::findInBookPlace() const
-{
-    return QPoint(9, truncated(0.56333 * mainMeasures().height));
 }
 
 QPoint BookDisplay::findInFilesPlace() const

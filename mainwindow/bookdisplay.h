@@ -43,7 +43,6 @@ public:
     // The places "Uložit nastavení" writes.
     QRect viewerPlace() const;
     QRect contentsPlace() const;
-    QPoint findInBookPlace() const;
     QPoint findInFilesPlace() const;
     // "Původní nastavení": both windows back where the program first put them.
     void restorePlaces();
@@ -65,3 +64,8 @@ private:
     BookViewer *m_viewer = nullptr;     // TForm2
     BookContents *m_contents = nullptr; // TForm3
 };
+
+// The main window's measures the secondary windows' places follow: the window as it is when
+// shown, the maximised window it will be before that. Windows created before the book display
+// need them too.
+MainWindowMeasures mainWindowMeasures(const MainWindow &window);

@@ -4,6 +4,7 @@
 #include "clock.h"
 #include "coins.h"
 #include "cursors.h"
+#include "documentprinting.h"
 #include "documentwindows.h"
 #include "framestrippicture.h"
 #include "hexagrammarker.h"
@@ -340,7 +341,7 @@ void ConsultationFlow::resetConsultation()
 
 bool ConsultationFlow::abortPrintJobIfRunning()
 {
-    return false;
+    return m_window.printing().abortPrinting();
 }
 
 bool ConsultationFlow::keyReleased(QKeyEvent *event)

@@ -52,7 +52,7 @@ private:
     void setPaperTakesClicks(bool takes);
     void drawOnPaper(int position, int value);
     bool anyCoinTurning() const;
-    // Printing runs its job inside the event loop; Esc aborts it here once printing exists.
+    // A print job runs inside the event loop; Esc throws it away. False when none was running.
     bool abortPrintJobIfRunning();
 
     MainWindow &m_window;

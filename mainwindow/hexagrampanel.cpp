@@ -4,9 +4,12 @@
 #include "collapsepanel.h"
 #include "consultationstate.h"
 #include "cursors.h"
+#include "hexagram.h"
 #include "linedrawing.h"
 #include "mainmenu.h"
 #include "mainwindow.h"
+#include "note.h"
+#include "noteswindow.h"
 #include "picturebox.h"
 #include "picturebutton.h"
 #include "resourcelookup.h"
@@ -211,13 +214,27 @@ void HexagramPanel::showDerived(const Figure &figure)
 
 void HexagramPanel::openPrimaryNotes()
 {
-    // Opens the notes of primaryFigure's pattern once the notes window is part of the program.
+    const Figure &primary = m_window.state().primaryFigure;
+    m_window.notes().OpenNotes(NoteKey(primary), hexagramHeading(hexagramNumber(primary)));
 }
 
 void HexagramPanel::openViewerNotes()
 {
-    // Opens the notes of currentFigure's pattern, titled currentHeading, once the notes window is
-    // part of the program.
+    const ConsultationState &state = m_window.state();
+    m_window.notes().OpenNotes(NoteKey(state.currentFigure), state.currentHeading);
+}
+
+void HexagramPanel::attachNotes(NotesWindow &notes)
+{
+    connect(&notes, &NotesWindow::opened, this, [this] {
+        m_notes->setEnabled(false);
+        m_window.controls().ExplorerButton[3]->setEnabled(false);
+    });
+    // The circle's button comes back only while the circle shows a hexagram.
+    connect(&notes, &NotesWindow::closed, this, [this] {
+        m_notes->setEnabled(true);
+        m_window.circle().updateCircleButtons();
+    });
 }
 
 void HexagramPanel::setPanelVisible(bool visible)

@@ -6,6 +6,7 @@
 #include <QPoint>
 
 class MainWindow;
+class NotesWindow;
 class PictureBox;
 class PictureButton;
 class TiledPicture;
@@ -26,6 +27,8 @@ public:
     // Clears the line selection and disables "Z čar".
     void clearSelection();
     void setPanelVisible(bool visible);
+    // Both "Poznámky" buttons, the panel's and the circle's, wait while the notes window is open.
+    void attachNotes(NotesWindow &notes);
 
     // Chooses the figure's lower, then upper trigram on the circle, which fills the viewer. A
     // lower trigram the user has chosen by hand is cleared first: it would make another hexagram.
@@ -39,8 +42,7 @@ private:
     void connectControls();
     // currentFigure := the derived figure, shown in the viewer.
     void showDerived(const Figure &figure);
-    // The notes of the primary hexagram (panel) and of the hexagram in the viewer (circle). The
-    // notes window does not exist yet; the buttons keep their place and their enabling.
+    // The notes of the primary hexagram (panel) and of the hexagram in the viewer (circle).
     void openPrimaryNotes();
     void openViewerNotes();
     void updateFromLinesButton();

@@ -164,9 +164,4 @@ MainMenu::MainMenu(QMenuBar *bar)
     help->setObjectName(QStringLiteral("Napoveda"));
     Napoveda1 = item(help, "Napoveda1", QStringLiteral("&Nápověda..."));
     OProgramu1 = item(help, "OProgramu1", QStringLiteral("&O programu..."));
-
-    // Commands whose windows are not part of the program yet stay in their places, disabled.
-    for (QAction *a : {Vzhledstrnky1, Tisk, PrintSetup1, Cut1, Copy1, Paste1, Odstranit2, Vybratve1, NajitVKnize,
-                       Najtvuloenchsouborech1, Napoveda1, OProgramu1})
-        a->setEnabled(false);
 }

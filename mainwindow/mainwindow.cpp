@@ -1,5 +1,6 @@
 #include "mainwindow.h"
 
+#include "aboutbox.h"
 #include "appearance.h"
 #include "appsettings.h"
 #include "bookdisplay.h"
@@ -9,19 +10,28 @@
 #include "cursors.h"
 #include "descriptionpopup.h"
 #include "documentfiles.h"
+#include "documentprinting.h"
 #include "documentwindows.h"
+#include "editcommands.h"
+#include "findinbooklink.h"
+#include "findinfiles.h"
 #include "passworddialog.h"
 #include "framestrippicture.h"
 #include "hexagrampanel.h"
 #include "trigramcircle.h"
 #include "mainmenu.h"
+#include "notesbinding.h"
+#include "noteswindow.h"
 #include "picturebox.h"
 #include "picturebutton.h"
+#include "printer.h"
 #include "prompts.h"
 #include "resourcelookup.h"
 #include "settingserror.h"
 #include "settingsstore.h"
 #include "tiledpicture.h"
+#include "help.h"
+#include "weblauncher.h"
 
 #include <QAction>
 #include <QApplication>
@@ -74,6 +84,11 @@ MainWindow::MainWindow(const MainServices &services, QWidget *parent)
     m_circle = new TrigramCircle(*this);
     m_panel = new HexagramPanel(*this);
     m_flow = new ConsultationFlow(*this);
+    m_edits = new EditCommands(*this);
+    if (!m_services.web) {
+        m_desktopWeb = std::make_unique<DesktopWebLauncher>();
+        m_services.web = m_desktopWeb.get();
+    }
     createSecondaryWindows();
     connectMenu();
 
@@ -116,9 +131,20 @@ MainWindow::~MainWindow() = default;
 void MainWindow::createSecondaryWindows()
 {
     // Created once, in this order, hidden; they live as long as the program.
+    m_findInBook = new FindInBookLink(*this);
+    m_findInFiles = new FindInFiles(*this, *m_documents, defaultFindInFilesPlace(mainWindowMeasures(*this).height), this);
     m_passwordDialog = new PasswordDialog(this);
     m_files = std::make_unique<DocumentFiles>(*m_documents, *this, *m_passwordDialog);
+    m_findInFiles->useFileCommands(*m_files, *m_passwordDialog);
     m_book = new BookDisplay(*this); // the viewer, then the contents
+    m_findInBook->attachViewer(m_book->viewer());
+    m_about = new AboutBox(hexoraMaker(), *m_services.web, *m_services.prompts, this);
+    if (!m_services.printer) {
+        m_systemPrinter = std::make_unique<QtPrinter>();
+        m_services.printer = m_systemPrinter.get();
+    }
+    m_printing = std::make_unique<DocumentPrinting>(*this, *m_controls.Memo1, *m_services.printer, this);
+    m_notes = createNotesWindow(*this);
 }
 
 void MainWindow::createControls()
@@ -251,8 +277,17 @@ void MainWindow::connectMenu()
     connect(m.Barvapozad1, &QAction::triggered, look, &Appearance::chooseBackgroundColour);
     connect(m.Font1, &QAction::triggered, look, &Appearance::chooseFont);
     connect(m.Systmovbarvy1, &QAction::triggered, look, &Appearance::useSystemColours);
+    connect(m.Systmovbarvy1, &QAction::triggered, m_notes, &NotesWindow::followEditorLook);
     connect(m.PuvodniNastaveni, &QAction::triggered, this, &MainWindow::restoreDefaults);
     connect(m.UlozNas1, &QAction::triggered, this, &MainWindow::saveSettings);
+    connect(m.Najtvuloenchsouborech1, &QAction::triggered, m_findInFiles, &FindInFiles::showInFront);
+    DocumentPrinting *printing = m_printing.get();
+    connect(m.Vzhledstrnky1, &QAction::triggered, printing, &DocumentPrinting::showMarginsDialog);
+    connect(m.Tisk, &QAction::triggered, printing, &DocumentPrinting::printDocument);
+    connect(m.PrintSetup1, &QAction::triggered, printing, &DocumentPrinting::printerSetup);
+    connect(m.OProgramu1, &QAction::triggered, m_about, &AboutBox::showBox);
+    connect(m.Napoveda1, &QAction::triggered, this,
+            [this] { showHelpPage(hexoraMaker().helpAddress, *m_services.web, *m_services.prompts); });
     for (QAction *a : {m.Drevo1, m.Drevo2, m.Drevo3, m.Drevo4, m.NahodaD})
         connect(a, &QAction::triggered, look, &Appearance::pickWood);
     for (QAction *a : {m.ZlatistyObrTrig, m.StrbrObrTrig})
@@ -365,8 +400,8 @@ void MainWindow::loadSettings()
 void MainWindow::saveSettings()
 {
     SettingsStore store;
-    const WindowPlaces places{m_book->viewerPlace(), m_book->contentsPlace(), m_book->findInBookPlace(),
-                              m_book->findInFilesPlace()};
+    const WindowPlaces places{m_book->viewerPlace(), m_book->contentsPlace(), m_findInBook->place(),
+                              m_findInFiles->pos()};
     const QStringList errors = SaveSettings(store, currentChoices(), places);
     for (const QString &error : errors)
         m_services.prompts->error(error);
@@ -381,6 +416,9 @@ void MainWindow::restoreDefaults()
     applyChoices(restored);
     m_menu->VykladDH->setEnabled(guideEnabled);
     m_book->restorePlaces();
+    m_findInBook->restorePlace();
+    m_findInFiles->move(defaultFindInFilesPlace(mainWindowMeasures(*this).height));
+    m_notes->followEditorLook();
     const QRect circle = m_layout.circle;
     m_controls.MMCollapsePanel1->move(circle.right() + 1 - 20, circle.top() + 10);
 }
@@ -400,8 +438,23 @@ void MainWindow::focusBookWindowsByTab()
     m_book->focusByTab();
 }
 
+bool MainWindow::printJobRunning() const
+{
+    return m_printing && m_printing->isPrinting();
+}
+
+bool MainWindow::notesOpen() const
+{
+    return m_notes && m_notes->isOpen();
+}
+
 void MainWindow::closeEvent(QCloseEvent *event)
 {
+    // A note with changes gets its own question first; Cancel there keeps the program running.
+    if (notesOpen() && !m_notes->close()) {
+        event->ignore();
+        return;
+    }
     if (m_documents->queryCloseProgram())
         event->accept();
     else

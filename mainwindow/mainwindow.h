@@ -9,13 +9,20 @@
 #include <array>
 #include <memory>
 
+class AboutBox;
 class Appearance;
 class BookDisplay;
 class ConsultationFlow;
 class DocumentFiles;
+class DocumentPrinting;
 class DocumentWindows;
+class EditCommands;
+class FindInBookLink;
+class FindInFiles;
 class HexagramPanel;
+class NotesWindow;
 class PasswordDialog;
+class Printer;
 class TrigramCircle;
 class ClickArea;
 class Clock;
@@ -31,6 +38,7 @@ class QTextEdit;
 class QTimer;
 class SoundPlayer;
 class TiledPicture;
+class WebLauncher;
 struct MainMenu;
 struct StoredChoices;
 
@@ -39,6 +47,8 @@ struct MainServices {
     Prompts *prompts = nullptr;
     Clock *clock = nullptr;
     SoundPlayer *sound = nullptr;
+    WebLauncher *web = nullptr;  // none given: the desktop's own
+    Printer *printer = nullptr;  // none given: the system's printers
 };
 
 // The controls of the table, named as the rest of the program knows them.
@@ -79,7 +89,17 @@ public:
     HexagramPanel &panel() { return *m_panel; }
     ConsultationFlow &flow() { return *m_flow; }
     BookDisplay &book() { return *m_book; }
+    FindInBookLink &findInBook() { return *m_findInBook; }
+    FindInFiles &findInFiles() { return *m_findInFiles; }
     DocumentFiles &files() { return *m_files; }
+    EditCommands &edits() { return *m_edits; }
+    AboutBox &about() { return *m_about; }
+    DocumentPrinting &printing() { return *m_printing; }
+    // A print job is spooling; it keeps the hidden memo until it ends.
+    bool printJobRunning() const;
+    NotesWindow &notes() { return *m_notes; }
+    // A note is on show; the notes buttons wait until it is closed.
+    bool notesOpen() const;
     const MainLayout &tableLayout() const { return m_layout; }
 
     // The choices of the menus and the editor, in the form the settings store keeps them.
@@ -148,8 +168,16 @@ private:
     HexagramPanel *m_panel = nullptr;
     ConsultationFlow *m_flow = nullptr;
     BookDisplay *m_book = nullptr;
+    EditCommands *m_edits = nullptr;
+    AboutBox *m_about = nullptr;
+    std::unique_ptr<WebLauncher> m_desktopWeb;
+    FindInBookLink *m_findInBook = nullptr;
+    FindInFiles *m_findInFiles = nullptr; // Form10
     PasswordDialog *m_passwordDialog = nullptr;
     std::unique_ptr<DocumentFiles> m_files;
+    std::unique_ptr<Printer> m_systemPrinter;  // declared first: it outlives the printing
+    std::unique_ptr<DocumentPrinting> m_printing;
+    NotesWindow *m_notes = nullptr;
     MainLayout m_layout;
     bool m_laidOut = false;
     bool m_userSawLayout = false;

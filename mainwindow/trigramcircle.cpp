@@ -188,8 +188,11 @@ void TrigramCircle::resetCircle()
 void TrigramCircle::updateCircleButtons()
 {
     const bool showing = m_window.state().circleState == CircleState::Showing;
-    for (PictureButton *button : m_window.controls().ExplorerButton)
-        button->setEnabled(showing);
+    const auto &buttons = m_window.controls().ExplorerButton;
+    for (int i = 0; i < 3; ++i)
+        buttons[i]->setEnabled(showing);
+    // The notes window shows one note at a time: its button waits while a note is open.
+    buttons[3]->setEnabled(showing && !m_window.notesOpen());
 }
 
 void TrigramCircle::setAreasBlocked(bool blocked)

@@ -20,3 +20,17 @@ QString Paths::defaultInstallDir()
     QDir().mkpath(dir);
     return dir;
 }
+
+QString Paths::startMenuFolder()
+{
+    const QString overridden = qEnvironmentVariable("HEXORA_START_MENU");
+    if (!overridden.isEmpty())
+        return overridden;
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/applications");
+}
+
+QString Paths::workingDirectory()
+{
+    const QString overridden = qEnvironmentVariable("HEXORA_WORKING_DIR");
+    return overridden.isEmpty() ? QDir::currentPath() : overridden;
+}

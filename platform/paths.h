@@ -13,4 +13,11 @@ QString settingsFile();
 // "Hexora" in the user's data directory. Created when missing.
 QString defaultInstallDir();
 
+// The user's start-menu folder, which holds the program's folder of entries: HEXORA_START_MENU,
+// else "applications" in the user's data directory, where desktop menus look for them.
+QString startMenuFolder();
+
+// The folder the program was started in: HEXORA_WORKING_DIR, else the current directory.
+QString workingDirectory();
+
 } // namespace Paths

@@ -20,6 +20,11 @@ void QtPrompts::error(const QString &text)
     QMessageBox::critical(m_parent, m_caption, text);
 }
 
+void QtPrompts::error(const QString &text, const QString &caption)
+{
+    QMessageBox::critical(m_parent, caption, text);
+}
+
 static Prompts::Answer toAnswer(QMessageBox::StandardButton b)
 {
     switch (b) {

@@ -25,6 +25,8 @@ public:
 
     virtual void information(const QString &text) = 0;  // only an OK button
     virtual void error(const QString &text) = 0;
+    // An error box under a caption of its own instead of the program's title.
+    virtual void error(const QString &text, const QString &caption) = 0;
     virtual Answer askYesNo(const QString &text) = 0;
     virtual Answer askYesNoCancel(const QString &text) = 0;
 
@@ -46,6 +48,7 @@ public:
 
     void information(const QString &text) override;
     void error(const QString &text) override;
+    void error(const QString &text, const QString &caption) override;
     Answer askYesNo(const QString &text) override;
     Answer askYesNoCancel(const QString &text) override;
     QString openFileName(const QString &directory, const QString &filter) override;

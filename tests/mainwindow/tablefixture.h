@@ -1,8 +1,10 @@
 #pragma once
 
 #include "fakeclock.h"
+#include "fakeprinter.h"
 #include "fakeprompts.h"
 #include "fakesoundplayer.h"
+#include "fakeweblauncher.h"
 #include "mainwindow.h"
 
 class ConsultationFlow;
@@ -35,12 +37,14 @@ struct Table {
     FakePrompts prompts;
     FakeClock clock;
     FakeSoundPlayer sound;
+    FakeWebLauncher web;
+    FakePrinter printer;
     std::unique_ptr<MainWindow> window;
 
     explicit Table(int second = 0)
     {
         clock.setTime(12, 0, second);
-        window = std::make_unique<MainWindow>(MainServices{&prompts, &clock, &sound});
+        window = std::make_unique<MainWindow>(MainServices{&prompts, &clock, &sound, &web, &printer});
     }
     MainMenu &menu() { return window->menu(); }
     MainControls &controls() { return window->controls(); }

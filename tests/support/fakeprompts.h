@@ -11,6 +11,7 @@ public:
     struct Shown {
         enum Kind { Information, Error, YesNo, YesNoCancel } kind;
         QString text;
+        QString caption = {};  // set only when the box has a caption of its own
         friend bool operator==(const Shown &, const Shown &) = default;
     };
 
@@ -26,6 +27,7 @@ public:
 
     void information(const QString &text) override { shown.append({Shown::Information, text}); }
     void error(const QString &text) override { shown.append({Shown::Error, text}); }
+    void error(const QString &text, const QString &caption) override { shown.append({Shown::Error, text, caption}); }
     Answer askYesNo(const QString &text) override;
     Answer askYesNoCancel(const QString &text) override;
     QString openFileName(const QString &directory, const QString &filter) override;

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "pagelayout.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <array>
+
+class Printer;
+class Prompts;
+class QLabel;
+class QPushButton;
+class QSpinBox;
+class SettingsStore;
+
+// The stored margins SpE1 to SpE4: each value present is taken, each one missing (or the whole
+// key) keeps its default. A value that cannot be read keeps its default and adds its message to
+// errors, if given.
+PageMargins readPageMargins(SettingsStore &store, QStringList *errors);
+// Writes the four margins, creating the key when missing. Stops at the first value that cannot be
+// written and returns its message.
+QStringList writePageMargins(SettingsStore &store, const PageMargins &margins);
+
+// "Nastavení okrajů stránky": the page margins in millimetres and a small picture of the page
+// they make. Created once at program start; its spin edits hold the margins printing uses, so
+// "Tisk..." prints with the values shown, confirmed or not. OK stores them; every close, OK or
+// not, sets the spin edits back to what is stored.
+class PageMarginsDialog final : public QDialog {
+    Q_OBJECT
+
+public:
+    static constexpr int PreviewWidth = 167;
+
+    PageMarginsDialog(Printer &printer, Prompts &prompts, QWidget *parent = nullptr);
+
+    // The values the spin edits show now.
+    PageMargins margins() const;
+    void setMargins(const PageMargins &margins);
+
+    // Sets the spin edits from the settings (defaults for what is missing).
+    void loadStoredMargins();
+    // Redraws the page picture for the margins shown, on the printer's page.
+    void drawPagePreview();
+
+    void done(int result) override;
+
+signals:
+    // "Tisk...": print the current document with the margins shown.
+    void printRequested();
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    void acceptMargins();
+
+    Printer &m_printer;
+    Prompts &m_prompts;
+    std::array<QSpinBox *, 4> m_spinEdits{};  // left, right, top, bottom
+    QLabel *m_preview;
+};

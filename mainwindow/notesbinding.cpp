@@ -1,0 +1,20 @@
+#include "notesbinding.h"
+
+#include "appearance.h"
+#include "hexagrampanel.h"
+#include "mainwindow.h"
+#include "note.h"
+#include "noteswindow.h"
+
+NotesWindow *createNotesWindow(MainWindow &window)
+{
+    auto notesFile = [&window] { return notesFilePath(window.installDir()); };
+    auto editorLook = [&window] {
+        const Appearance &look = window.appearance();
+        const FontSpec font = look.editorFont();
+        return NotesWindow::Look{toQFont(font), resolveColor(font.color), resolveColor(look.editorBackground())};
+    };
+    auto *notes = new NotesWindow(window.prompts(), notesFile, editorLook, &window);
+    window.panel().attachNotes(*notes);
+    return notes;
+}

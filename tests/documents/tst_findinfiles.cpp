@@ -1,0 +1,478 @@
+#include "documentcipher.h"
+#include "documentfiles.h"
+#include "documenttext.h"
+#include "documentwindows.h"
+#include "fakedocumenthost.h"
+#include "findinfiles.h"
+#include "settingsstore.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+const QString Marker = QStringLiteral("CHHEX:978678");
+const QString NotFound = QStringLiteral("Zadaný text nebyl nalezen.");
+const QString SearchLimit =
+    QStringLiteral("Může být otevřeno nejvíce 9 oken. K dalšímu hledání je zapotřebí alespoň jedno okno zavřít.");
+
+// Answers like FakePasswordAsker and keeps every request whole.
+class RecordingAsker final : public PasswordAsker {
+public:
+    PasswordReply askPassword(const PasswordRequest &request) override
+    {
+        requests.append(request);
+        return answers.askPassword(request);
+    }
+    QStringList captions() const { return answers.captions; }
+
+    FakePasswordAsker answers;
+    QList<PasswordRequest> requests;
+};
+
+// A folder of saved documents, the document windows and file commands of one main window, and
+// the find window over that folder.
+struct Search {
+    QTemporaryDir dir;
+    FakeDocumentHost host{dir.path()};
+    DocumentWindows windows{host};
+    RecordingAsker passwords;
+    DocumentFiles files{windows, host, passwords};
+    FindInFiles find{host, windows, QPoint(9, 50)};
+
+    Search()
+    {
+        host.windows = &windows;
+        windows.openNewDocument();
+        find.useFileCommands(files, passwords);
+    }
+
+    QString path(const QString &name) const { return dir.filePath(name); }
+
+    void put(const QString &name, const QStringList &lines) const
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(encodeDocumentText(lines));
+    }
+
+    void putEnciphered(const QString &name, const QStringList &lines, const QString &password) const
+    {
+        QByteArray buffer = documentBuffer(encodeDocumentText(lines));
+        QVERIFY(EncipherData(buffer, *passwordKey(password)));
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(buffer);
+    }
+
+    template <typename T = QPushButton>
+    T *control(const char *name) const
+    {
+        T *found = find.findChild<T *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    bool enabled(const char *button) const { return control(button)->isEnabled(); }
+
+    void press(const char *button)
+    {
+        QVERIFY2(enabled(button), button);
+        control(button)->click();
+    }
+
+    // Shows the window and searches the folder for `text` from the first file.
+    void start(const QString &text)
+    {
+        find.showInFront();
+        control<QLineEdit>("Edit1")->setText(text);
+        press("Button1");
+    }
+
+    QString shownFile() const { return windows.currentSlot().fileName; }
+    QString selection() const { return host.edit.textCursor().selectedText(); }
+    int selectionStart() const { return host.edit.textCursor().selectionStart(); }
+    QStringList messages() const { return host.fakePrompts.texts(); }
+};
+
+QString wrongPasswordIn(const QString &path)
+{
+    return QStringLiteral("Chybné heslo v souboru: ") + QDir::toNativeSeparators(path);
+}
+
+} // namespace
+
+class TestFindInFiles : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        // Every window reads its place from settings of its own.
+        QVERIFY(m_settingsDir.isValid());
+        qputenv("HEXORA_SETTINGS", m_settingsDir.filePath(QStringLiteral("Hexora2.1.reg")).toLocal8Bit());
+    }
+
+    void windowAtStart()
+    {
+        Search s;
+        QCOMPARE(s.find.objectName(), QStringLiteral("Form10"));
+        QCOMPARE(s.find.windowTitle(), QStringLiteral("Hledat"));
+        QCOMPARE(s.control("Button1")->text(), QStringLiteral("> V souborech < "));
+        QCOMPARE(s.find.directory(), QDir(s.dir.path()).absolutePath());
+        QCOMPARE(s.find.findPosition(), 0);
+        for (const char *button : {"Button1", "Button2", "Button4", "Button5"})
+            QVERIFY2(!s.enabled(button), button);
+        QVERIFY(s.enabled("Button3"));
+        QVERIFY(!s.find.isVisible());
+    }
+
+    void placeFromSettings_data()
+    {
+        QTest::addColumn<int>("storedLeft");  // -1: not stored
+        QTest::addColumn<int>("storedTop");
+        QTest::addColumn<QPoint>("expected");
+        QTest::newRow("nothing stored") << -1 << -1 << QPoint(9, 50);
+        QTest::newRow("both stored") << 120 << 240 << QPoint(120, 240);
+        QTest::newRow("only the left") << 33 << -1 << QPoint(33, 50);
+    }
+
+    void placeFromSettings()
+    {
+        QFETCH(int, storedLeft);
+        QFETCH(int, storedTop);
+        QFETCH(QPoint, expected);
+        QFile::remove(m_settingsDir.filePath(QStringLiteral("Hexora2.1.reg")));
+        SettingsStore store;
+        QVERIFY(store.open(true));
+        if (storedLeft >= 0)
+            store.writeInteger(QStringLiteral("F10Left"), storedLeft);
+        if (storedTop >= 0)
+            store.writeInteger(QStringLiteral("F10Top"), storedTop);
+        store.close();
+
+        Search s;
+        QCOMPARE(s.find.pos(), expected);
+        QCOMPARE(defaultFindInFilesPlace(1000), QPoint(9, 96));
+        QFile::remove(store.filePath());
+    }
+
+    void fileListAndOpeningTheSelectedFile()
+    {
+        Search s;
+        s.put(QStringLiteral("B.txt"), {QStringLiteral("Bé")});
+        s.put(QStringLiteral("A.txt"), {QStringLiteral("Á")});
+        s.putEnciphered(QStringLiteral("C.txg"), {QStringLiteral("Cé")}, QStringLiteral("heslo"));
+        s.put(QStringLiteral("poznámka.dat"), {QStringLiteral("jiné")});
+        s.find.showInFront();
+
+        auto *list = s.control<QListWidget>("FileListBox1");
+        QStringList names;
+        for (int i = 0; i < list->count(); ++i)
+            names << list->item(i)->text();
+        QCOMPARE(names, QStringList({QStringLiteral("A.txt"), QStringLiteral("B.txt"), QStringLiteral("C.txg")}));
+        QVERIFY(!s.enabled("Button4"));
+
+        list->setCurrentRow(1);
+        QVERIFY(s.enabled("Button4"));
+        s.press("Button4");
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("B.txt")));
+        QCOMPARE(s.host.edit.toPlainText(), QStringLiteral("Bé"));
+        QVERIFY(s.passwords.requests.isEmpty());
+
+        // Another folder: its files, and a search there starts afresh.
+        QDir(s.dir.path()).mkdir(QStringLiteral("prázdná"));
+        s.find.setDirectory(s.path(QStringLiteral("prázdná")));
+        QCOMPARE(list->count(), 0);
+        QVERIFY(!s.enabled("Button4"));
+    }
+
+    // Plain files are searched before enciphered ones; the match is selected as the editor shows
+    // the document, without its marker line.
+    void plainFilesFirstThenEnciphered()
+    {
+        Search s;
+        s.put(QStringLiteral("A.txt"), {QStringLiteral("Otázka: zítra"), QStringLiteral("Nic tu není.")});
+        s.put(QStringLiteral("B.txt"), {Marker, QStringLiteral("Otázka: Kámen v řece"), QStringLiteral("Druhý kámen")});
+        s.putEnciphered(QStringLiteral("C.txg"), {QStringLiteral("Kámen mudrců")}, QStringLiteral("heslo"));
+
+        s.start(QStringLiteral("kámen"));
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("B.txt")));
+        QCOMPARE(s.selection(), QStringLiteral("Kámen"));
+        QCOMPARE(s.selectionStart(), 8);
+        QCOMPARE(s.find.findPosition(), 8);
+        QVERIFY(s.passwords.requests.isEmpty());
+        QVERIFY(s.enabled("Button5"));
+        QVERIFY(!s.enabled("Button1"));
+
+        s.passwords.answers.answer(QStringLiteral("heslo"));
+        s.press("Button5");
+        QCOMPARE(s.passwords.captions(), QStringList{QStringLiteral("Heslo - C.txg")});
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("C.txg")));
+        QCOMPARE(s.selection(), QStringLiteral("Kámen"));
+        QCOMPARE(s.selectionStart(), 0);
+
+        s.press("Button5");
+        QCOMPARE(s.messages(), QStringList{NotFound});
+        QCOMPARE(s.windows.openCount(), 3);
+        QVERIFY(!s.enabled("Button5"));
+        QVERIFY(s.enabled("Button1"));
+    }
+
+    void searchPasswordRequest()
+    {
+        Search s;
+        s.putEnciphered(QStringLiteral("C.txg"), {QStringLiteral("Kámen")}, QStringLiteral("heslo"));
+        s.start(QStringLiteral("kámen"));
+        QCOMPARE(s.passwords.requests.size(), 1);
+        const PasswordRequest &asked = s.passwords.requests.first();
+        QCOMPARE(asked.caption, QStringLiteral("Heslo - C.txg"));
+        QCOMPARE(asked.cancelText, QStringLiteral("Přeskočit"));
+        QVERIFY(asked.offerAbort);
+        QCOMPARE(asked.hiddenText, std::optional<bool>(true));
+    }
+
+    // One password serves every enciphered file while the window is open.
+    void passwordAskedOnce()
+    {
+        Search s;
+        s.putEnciphered(QStringLiteral("C1.txg"), {QStringLiteral("první kámen")}, QStringLiteral("heslo"));
+        s.putEnciphered(QStringLiteral("C2.txg"), {QStringLiteral("druhý kámen")}, QStringLiteral("heslo"));
+        s.passwords.answers.answer(QStringLiteral("  heslo "));
+        s.start(QStringLiteral("kámen"));
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("C1.txg")));
+        s.press("Button5");
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("C2.txg")));
+        QCOMPARE(s.selection(), QStringLiteral("kámen"));
+        QCOMPARE(s.passwords.requests.size(), 1);
+        QVERIFY(s.messages().isEmpty());
+    }
+
+    // A file named ".TXT" in capitals is listed with the plain files but read as enciphered; the
+    // enciphered files are searched after it all the same.
+    void capitalExtensionIsEnciphered()
+    {
+        Search s;
+        s.put(QStringLiteral("M.txt"), {QStringLiteral("nic")});
+        s.putEnciphered(QStringLiteral("Z.TXT"), {QStringLiteral("také nic")}, QStringLiteral("heslo"));
+        s.putEnciphered(QStringLiteral("Q.txg"), {QStringLiteral("kámen")}, QStringLiteral("heslo"));
+        s.passwords.answers.answer(QStringLiteral("heslo"));
+        s.start(QStringLiteral("kámen"));
+        QCOMPARE(s.passwords.captions(), QStringList{QStringLiteral("Heslo - Z.TXT")});
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("Q.txg")));
+        QVERIFY(s.messages().isEmpty());
+    }
+
+    void searchOptions_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("matchCase");
+        QTest::addColumn<bool>("wholeWords");
+        QTest::addColumn<bool>("found");
+        QTest::newRow("small letters find capitals") << "kameny" << false << false << true;
+        QTest::newRow("with letter case") << "kameny" << true << false << false;
+        QTest::newRow("part of a word") << "Kamen" << false << true << false;
+        QTest::newRow("a whole word") << "Kameny" << true << true << true;
+    }
+
+    void searchOptions()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, matchCase);
+        QFETCH(bool, wholeWords);
+        QFETCH(bool, found);
+        Search s;
+        s.put(QStringLiteral("O.txt"), {QStringLiteral("KAMENY leží u cesty."), QStringLiteral("Kameny.")});
+        s.control<QCheckBox>("CheckBox1")->setChecked(matchCase);
+        s.control<QCheckBox>("CheckBox2")->setChecked(wholeWords);
+        s.start(text);
+        QCOMPARE(s.windows.openCount(), found ? 2 : 1);
+        QCOMPARE(s.messages(), found ? QStringList() : QStringList{NotFound});
+    }
+
+    void noFileHoldsTheText()
+    {
+        Search s;
+        s.put(QStringLiteral("A.txt"), {QStringLiteral("Otázka")});
+        s.put(QStringLiteral("prázdný.txt"), {});
+        s.host.edit.setPlainText(QStringLiteral("kámen v editoru"));  // an empty file is not the editor
+        s.start(QStringLiteral(" kámen  "));
+        QCOMPARE(s.control<QLineEdit>("Edit1")->text(), QStringLiteral("kámen"));
+        QCOMPARE(s.messages(), QStringList{NotFound});
+        QCOMPARE(s.windows.openCount(), 1);
+        QVERIFY(s.passwords.requests.isEmpty());
+        QVERIFY(s.enabled("Button1"));
+        QVERIFY(!s.enabled("Button5"));
+    }
+
+    void nextMatchInTheShownDocument()
+    {
+        Search s;
+        s.put(QStringLiteral("B.txt"), {QStringLiteral("Otázka: Kámen v řece"), QStringLiteral("Druhý kámen")});
+        s.start(QStringLiteral("kámen"));
+        QCOMPARE(s.selectionStart(), 8);
+
+        s.press("Button2");
+        QCOMPARE(s.selectionStart(), 27);
+        QCOMPARE(s.selection(), QStringLiteral("kámen"));
+        QVERIFY(s.messages().isEmpty());
+
+        s.press("Button2");
+        QCOMPARE(s.messages(), QStringList{NotFound});
+        QCOMPARE(s.find.findPosition(), -1);
+
+        // After nothing was found the search starts at the top again...
+        s.press("Button2");
+        QCOMPARE(s.selectionStart(), 8);
+        s.press("Button2");
+        s.press("Button2");
+        QCOMPARE(s.find.findPosition(), -1);
+
+        // ...unless the user clicked into the document: then it starts at the caret.
+        QTest::mousePress(s.host.edit.viewport(), Qt::LeftButton);
+        QCOMPARE(s.find.findPosition(), 0);
+        QTextCursor caret(s.host.edit.document());
+        caret.setPosition(20);
+        s.host.edit.setTextCursor(caret);
+        s.press("Button2");
+        QCOMPARE(s.selectionStart(), 27);
+    }
+
+    void wrongPasswordThenSkip()
+    {
+        Search s;
+        const QString c1 = s.path(QStringLiteral("C1.txg"));
+        const QString c2 = s.path(QStringLiteral("C2.txg"));
+        s.putEnciphered(QStringLiteral("C1.txg"), {QStringLiteral("kámen")}, QStringLiteral("jedno"));
+        s.putEnciphered(QStringLiteral("C2.txg"), {QStringLiteral("kámen")}, QStringLiteral("druhé"));
+        s.passwords.answers.answer(QStringLiteral("špatné"));
+        s.passwords.answers.cancel();  // "Přeskočit"
+        s.passwords.answers.answer(QStringLiteral("druhé"));
+        s.start(QStringLiteral("kámen"));
+
+        // The wrong password is tried on the next file before anything is asked.
+        QCOMPARE(s.passwords.captions(), QStringList({QStringLiteral("Heslo - C1.txg"), QStringLiteral("Heslo - C1.txg"),
+                                                      QStringLiteral("Heslo - C2.txg")}));
+        QCOMPARE(s.messages(), QStringList({wrongPasswordIn(c1), wrongPasswordIn(c2)}));
+        QCOMPARE(s.shownFile(), c2);
+        QCOMPARE(s.windows.openCount(), 2);
+    }
+
+    void skipAtTheFirstPrompt()
+    {
+        Search s;
+        s.putEnciphered(QStringLiteral("C1.txg"), {QStringLiteral("kámen")}, QStringLiteral("jedno"));
+        s.putEnciphered(QStringLiteral("C2.txg"), {QStringLiteral("kámen")}, QStringLiteral("jedno"));
+        s.passwords.answers.cancel();
+        s.passwords.answers.answer(QStringLiteral("jedno"));
+        s.start(QStringLiteral("kámen"));
+        QCOMPARE(s.passwords.captions(), QStringList({QStringLiteral("Heslo - C1.txg"), QStringLiteral("Heslo - C2.txg")}));
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("C2.txg")));
+        QVERIFY(s.messages().isEmpty());
+    }
+
+    void endClosesTheWindowAndForgetsThePassword_data()
+    {
+        QTest::addColumn<bool>("wrongFirst");
+        QTest::newRow("at the first prompt") << false;
+        QTest::newRow("after a wrong password") << true;
+    }
+
+    void endClosesTheWindowAndForgetsThePassword()
+    {
+        QFETCH(bool, wrongFirst);
+        Search s;
+        s.putEnciphered(QStringLiteral("C1.txg"), {QStringLiteral("kámen")}, QStringLiteral("jedno"));
+        if (wrongFirst)
+            s.passwords.answers.answer(QStringLiteral("špatné"));
+        s.passwords.answers.replies.enqueue({PasswordResult::Abort, QString()});  // "Ukončit"
+        s.start(QStringLiteral("kámen"));
+        QVERIFY(!s.find.isVisible());
+        QCOMPARE(s.windows.openCount(), 1);
+        QVERIFY(!s.messages().contains(NotFound));
+        QVERIFY(!s.enabled("Button5"));
+
+        const qsizetype asked = s.passwords.requests.size();
+        s.passwords.answers.answer(QStringLiteral("jedno"));
+        s.start(QStringLiteral("kámen"));
+        QCOMPARE(s.passwords.requests.size(), asked + 1);
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("C1.txg")));
+    }
+
+    void passwordForgottenWhenTheWindowCloses()
+    {
+        Search s;
+        s.putEnciphered(QStringLiteral("C1.txg"), {QStringLiteral("kámen")}, QStringLiteral("jedno"));
+        s.putEnciphered(QStringLiteral("C2.txg"), {QStringLiteral("kámen")}, QStringLiteral("jedno"));
+        s.passwords.answers.answer(QStringLiteral("jedno"));
+        s.start(QStringLiteral("kámen"));
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("C1.txg")));
+
+        s.press("Button3");
+        QVERIFY(!s.find.isVisible());
+        QVERIFY(!s.enabled("Button5"));
+
+        // Shown again, the search starts from the first file and needs the password anew.
+        s.find.showInFront();
+        QVERIFY(!s.enabled("Button5"));
+        s.passwords.answers.answer(QStringLiteral("jedno"));
+        s.press("Button1");
+        QCOMPARE(s.passwords.requests.size(), 2);
+        QCOMPARE(s.messages(), QStringList{QStringLiteral("Soubor %1 je již otevřený.")
+                                               .arg(QDir::toNativeSeparators(s.path(QStringLiteral("C1.txg"))))});
+    }
+
+    void changingTheTextEndsTheSearch()
+    {
+        Search s;
+        s.put(QStringLiteral("A.txt"), {QStringLiteral("kámen")});
+        s.put(QStringLiteral("B.txt"), {QStringLiteral("kámen")});
+        s.start(QStringLiteral("kámen"));
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("A.txt")));
+        QVERIFY(s.enabled("Button5"));
+
+        s.control<QLineEdit>("Edit1")->setText(QStringLiteral("kámen "));
+        QVERIFY(!s.enabled("Button5"));
+        QVERIFY(s.enabled("Button1"));
+        s.control<QLineEdit>("Edit1")->setText(QStringLiteral(" "));
+        for (const char *button : {"Button1", "Button2", "Button5"})
+            QVERIFY2(!s.enabled(button), button);
+    }
+
+    void limitOfNineDocuments()
+    {
+        Search s;
+        s.put(QStringLiteral("A.txt"), {QStringLiteral("kámen a kámen")});
+        s.put(QStringLiteral("B.txt"), {QStringLiteral("kámen")});
+        for (int n = 2; n <= 8; ++n)
+            QVERIFY(s.windows.openNewDocument());
+
+        s.start(QStringLiteral("kámen"));  // eight open: the ninth is the file found
+        QCOMPARE(s.windows.openCount(), 9);
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("A.txt")));
+
+        s.press("Button5");
+        QCOMPARE(s.messages(), QStringList{SearchLimit});
+        QVERIFY(s.enabled("Button5"));
+        s.control<QLineEdit>("Edit1")->setText(QStringLiteral("kámen "));
+        s.press("Button1");
+        QCOMPARE(s.messages(), QStringList({SearchLimit, SearchLimit}));
+
+        s.press("Button2");  // the shown document can still be searched
+        QCOMPARE(s.selectionStart(), 8);
+        QCOMPARE(s.messages().size(), 2);
+    }
+
+private:
+    QTemporaryDir m_settingsDir;
+};
+
+QTEST_MAIN(TestFindInFiles)
+#include "tst_findinfiles.moc"

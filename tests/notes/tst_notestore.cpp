@@ -1,0 +1,214 @@
+#include "note.h"
+#include "streamcontainer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+const QByteArray Header = QByteArray("  ") + QByteArray("\x01\x02\x03\x04\x05\x06\x07\x08", 8);
+
+QByteArray int32(qint32 value)
+{
+    QByteArray out(4, '\0');
+    qToLittleEndian(value, out.data());
+    return out;
+}
+
+QByteArray entry(const QByteArray &name, const QByteArray &data)
+{
+    QByteArray out(2, '\0');
+    qToLittleEndian(quint16(name.size()), out.data());
+    return out + name + int32(qint32(data.size())) + data;
+}
+
+QByteArray readFile(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Writes beyond `bytes` fail while it lives, as on a full disk; the signal such a write raises
+// is ignored so that the write merely reports an error.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limited = m_old;
+        limited.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limited);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
+
+} // namespace
+
+class TestNoteStore : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_dir;
+    QString path() const { return m_dir.filePath(QStringLiteral("Poznamky.str")); }
+
+private slots:
+    void cleanup() { QFile::remove(path()); }
+
+    void noteKey_data()
+    {
+        QTest::addColumn<QString>("figure");
+        QTest::addColumn<QString>("key");
+        QTest::newRow("hexagram 1") << "777777" << "777777";
+        QTest::newRow("hexagram 1, a changing line") << "977777" << "777777";
+        QTest::newRow("hexagram 2") << "688888" << "888888";
+        QTest::newRow("all four values") << "678978" << "878778";
+    }
+    void noteKey()
+    {
+        QFETCH(QString, figure);
+        QFETCH(QString, key);
+        QCOMPARE(NoteKey(*Figure::fromDigits(figure)), key);
+    }
+
+    void emptyContainerIsTheHeader()
+    {
+        QCOMPARE(StreamContainer().toBytes(), Header + int32(0));
+    }
+
+    void entriesAreSortedAndReplaced()
+    {
+        StreamContainer c;
+        QVERIFY(c.PutStream(QStringLiteral("888888"), "b"));
+        QVERIFY(c.PutStream(QStringLiteral("777777"), "a"));
+        QVERIFY(c.PutStream(QStringLiteral("787777"), "new"));
+        QVERIFY(c.PutStream(QStringLiteral("Note"), "x"));
+        QVERIFY(c.PutStream(QStringLiteral("NOTE"), "y"));  // the same name, letter case aside
+        QVERIFY(!c.PutStream(QString(), "ignored"));
+        QCOMPARE(c.names(), QStringList({"777777", "787777", "888888", "Note"}));
+        QCOMPARE(c.GetStream(QStringLiteral("note")), QByteArray("y"));
+        QCOMPARE(c.GetStream(QStringLiteral("787777")), QByteArray("new"));
+        QVERIFY(!c.GetStream(QStringLiteral("878888")));
+        c.ClearContainer();
+        QCOMPARE(c.count(), 0);
+    }
+
+    void roundTripThroughTheFile()
+    {
+        const QString czech = QStringLiteral("       1. Hexagram:  Tvoření.\nPříliš žluťoučký kůň úpěl ďábelské ódy.\n\nKonec");
+        StreamContainer c;
+        c.PutStream(QStringLiteral("777777"), noteBytesFromText(czech));
+        c.PutStream(QStringLiteral("888888"), QByteArray());  // a note emptied by the user
+        c.PutStream(QStringLiteral("787777"), noteBytesFromText(QStringLiteral("Nadpis\n")));
+        QString error;
+        QVERIFY2(c.SaveContainer(path(), &error), qPrintable(error));
+
+        const QByteArray czechBytes = noteBytesFromText(czech);
+        QVERIFY(czechBytes.contains("Tvo\xF8" "en\xED.\r\nP\xF8"));  // code page 1250, CR LF
+        QCOMPARE(readFile(path()), Header + int32(3) + entry("777777", czechBytes)
+                                       + entry("787777", "Nadpis\r\n") + entry("888888", ""));
+
+        StreamContainer loaded;
+        loaded.PutStream(QStringLiteral("111111"), "replaced by the file's entries");
+        QVERIFY2(loaded.LoadContainer(path(), &error), qPrintable(error));
+        QCOMPARE(loaded.names(), QStringList({"777777", "787777", "888888"}));
+        QCOMPARE(noteTextFromBytes(*loaded.GetStream(QStringLiteral("777777"))), czech);
+        QCOMPARE(loaded.GetStream(QStringLiteral("888888")), QByteArray(""));
+        QCOMPARE(noteTextFromBytes(*loaded.GetStream(QStringLiteral("787777"))), QStringLiteral("Nadpis\n"));
+    }
+
+    void laterDuplicateWins()
+    {
+        const auto c = StreamContainer::fromBytes(Header + int32(2) + entry("777777", "old") + entry("777777", "new"));
+        QVERIFY(c);
+        QCOMPARE(c->count(), 1);
+        QCOMPARE(c->GetStream(QStringLiteral("777777")), QByteArray("new"));
+    }
+
+    void missingFileIsRefused()
+    {
+        StreamContainer c;
+        c.PutStream(QStringLiteral("777777"), "kept");
+        QString error;
+        QVERIFY(!c.LoadContainer(path(), &error));
+        QVERIFY2(error.contains(QDir::toNativeSeparators(path())), qPrintable(error));
+        QCOMPARE(c.GetStream(QStringLiteral("777777")), QByteArray("kept"));
+    }
+
+    void damagedFileIsRefusedAndKept_data()
+    {
+        const QByteArray good = Header + int32(1) + entry("777777", "note");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("no signature") << QByteArray("  ABCDEFGH") + int32(0);
+        QTest::newRow("compressed") << QByteArray("&") + good.mid(1);
+        QTest::newRow("enciphered") << good.left(1) + "*" + good.mid(2);
+        QTest::newRow("negative count") << Header + int32(-1);
+        QTest::newRow("count too high") << Header + int32(2) + entry("777777", "note");
+        QTest::newRow("cut short") << good.chopped(1);
+        QTest::newRow("negative length") << Header + int32(1) + entry("777777", "").chopped(4) + int32(-5);
+        QTest::newRow("bytes after the last entry") << good + "x";
+    }
+    void damagedFileIsRefusedAndKept()
+    {
+        QFETCH(QByteArray, bytes);
+        writeFile(path(), bytes);
+        StreamContainer c;
+        c.PutStream(QStringLiteral("888888"), "in memory");
+        QString error;
+        QVERIFY(!c.LoadContainer(path(), &error));
+        QVERIFY2(error.contains(QStringLiteral("není platný soubor poznámek")), qPrintable(error));
+        QCOMPARE(c.names(), QStringList({"888888"}));
+        QCOMPARE(readFile(path()), bytes);
+    }
+
+    void failedWriteLeavesTheOldFile()
+    {
+        const QByteArray old = Header + int32(1) + entry("777777", "old note");
+        writeFile(path(), old);
+        StreamContainer c;
+        c.PutStream(QStringLiteral("777777"), QByteArray(4096, 'x'));
+        QString error;
+        {
+            const FileSizeLimit limit(1024);
+            QVERIFY(!c.SaveContainer(path(), &error));
+        }
+        QVERIFY2(error.startsWith(QStringLiteral("Cannot create file ") + QDir::toNativeSeparators(path())), qPrintable(error));
+        QCOMPARE(readFile(path()), old);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"Poznamky.str"}));  // no leftovers
+
+        QVERIFY(c.SaveContainer(path(), &error));
+        QCOMPARE(readFile(path()), Header + int32(1) + entry("777777", QByteArray(4096, 'x')));
+    }
+
+    void missingFolderIsReported()
+    {
+        const QString nowhere = m_dir.filePath(QStringLiteral("missing/Poznamky.str"));
+        QString error;
+        QVERIFY(!StreamContainer().SaveContainer(nowhere, &error));
+        QVERIFY2(error.startsWith(QStringLiteral("Cannot create file ") + QDir::toNativeSeparators(nowhere)), qPrintable(error));
+    }
+};
+
+QTEST_APPLESS_MAIN(TestNoteStore)
+#include "tst_notestore.moc"

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "installationremover.h"
+#include "settingsstore.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+// An installation laid out in a temporary folder: the program folder, the start-menu folder and
+// the settings file, with neighbours that the uninstaller must leave alone.
+class FakeInstallation {
+public:
+    static inline const QStringList programFiles{
+        QStringLiteral("Hexora"), QStringLiteral("CtiMne.txt"),
+        QStringLiteral("Napoveda Hexora.hlp"), QStringLiteral("Napoveda Hexora.GID")};
+    static inline const QStringList neighbours{
+        QStringLiteral("HexoraUninstall"), QStringLiteral("Poznamky.dat"), QStringLiteral("Hexora.bak")};
+    static inline const QStringList menuEntries{
+        QStringLiteral("Hexora.desktop"), QStringLiteral("Nápověda Hexora.desktop"),
+        QStringLiteral("Odinstalovat.desktop")};
+    static inline const QStringList removedValues{
+        QStringLiteral("Dir"), QStringLiteral("FontM1"), QStringLiteral("ColorM1"), QStringLiteral("FS"),
+        QStringLiteral("PC"), QStringLiteral("MMColPanelTop"), QStringLiteral("MMColPanelLeft"),
+        QStringLiteral("CisHex"), QStringLiteral("VyvHex"), QStringLiteral("VDHex"), QStringLiteral("CisDr"),
+        QStringLiteral("ZObrTrig"), QStringLiteral("ZVykrCar"), QStringLiteral("ZPanelHex"),
+        QStringLiteral("SMince"), QStringLiteral("CisZv"), QStringLiteral("Rychle"),
+        QStringLiteral("F2Left"), QStringLiteral("F2Top"), QStringLiteral("F2Height"), QStringLiteral("F2Width"),
+        QStringLiteral("F3Left"), QStringLiteral("F3Top"), QStringLiteral("F3Height"), QStringLiteral("F3Width"),
+        QStringLiteral("F9Left"), QStringLiteral("F9Top"), QStringLiteral("F10Left"), QStringLiteral("F10Top")};
+    static inline const QStringList keptValues{
+        QStringLiteral("SpE1"), QStringLiteral("SpE2"), QStringLiteral("SpE3"), QStringLiteral("SpE4")};
+
+    FakeInstallation()
+    {
+        QDir root(m_root.path());
+        root.mkpath(QStringLiteral("program"));
+        root.mkpath(QStringLiteral("menu"));
+        root.mkpath(QStringLiteral("elsewhere"));
+    }
+
+    InstallationPlaces places() const
+    {
+        return {path(QStringLiteral("program")), path(QStringLiteral("menu")),
+                path(QStringLiteral("config/Hexora2.1.reg"))};
+    }
+
+    QString path(const QString &relative) const { return QDir(m_root.path()).filePath(relative); }
+    QString programFile(const QString &name) const { return path(QStringLiteral("program/") + name); }
+    QString menuFolder() const { return path(QStringLiteral("menu/Hexora 2.1")); }
+    QString menuEntry(const QString &name) const { return menuFolder() + QLatin1Char('/') + name; }
+
+    static bool writeFile(const QString &path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    }
+
+    // Every file, value and menu entry of a complete installation, and the neighbours.
+    void installCompletely()
+    {
+        for (const QStringList *names : {&programFiles, &neighbours})
+            for (const QString &name : *names)
+                QVERIFY(writeFile(programFile(name)));
+        QVERIFY(writeFile(path(QStringLiteral("menu/Jiný program.desktop"))));
+        QVERIFY(QDir().mkpath(menuFolder()));
+        for (const QString &name : menuEntries)
+            QVERIFY(writeFile(menuEntry(name)));
+
+        SettingsStore store(places().settingsFile);
+        QVERIFY(store.open(true));
+        for (const QStringList *names : {&removedValues, &keptValues})
+            for (const QString &name : *names)
+                store.writeInteger(name, 1);
+    }
+
+    QStringList storedValues() const
+    {
+        SettingsStore store(places().settingsFile);
+        QStringList present;
+        if (store.open(false))
+            for (const QStringList *names : {&removedValues, &keptValues})
+                for (const QString &name : *names)
+                    if (store.valueExists(name))
+                        present.append(name);
+        return present;
+    }
+
+    static QStringList entriesOf(const QString &folder)
+    {
+        return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                                      QDir::Name);
+    }
+
+private:
+    QTemporaryDir m_root;
+};
