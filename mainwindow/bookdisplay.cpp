@@ -19,7 +19,6 @@
 
 namespace {
 
-int truncated(double product) { return static_cast<int>(product); }
 
 QRect availableScreenArea()
 {
@@ -143,11 +142,6 @@ QRect BookDisplay::viewerPlace() const
 QRect BookDisplay::contentsPlace() const
 {
     return m_contents->place();
-}
-
-QPoint BookDisplay::findInFilesPlace() const
-{
-    return QPoint(9, truncated(0.09666 * mainMeasures().height));
 }
 
 void BookDisplay::restorePlaces()

@@ -43,7 +43,6 @@ public:
     // The places "Uložit nastavení" writes.
     QRect viewerPlace() const;
     QRect contentsPlace() const;
-    QPoint findInFilesPlace() const;
     // "Původní nastavení": both windows back where the program first put them.
     void restorePlaces();
 
