@@ -19,7 +19,6 @@
 
 namespace {
 
-
 QRect availableScreenArea()
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
