@@ -334,11 +334,15 @@ std::optional<QByteArray> DocumentFiles::readFile(const QString &path)
 }
 
 // Replaces the file only once the whole text is written, so a failure leaves the old file whole.
+// Unbuffered: a buffered save file flushes inside commit() and can report success for a file
+// that a full disk cut short; written directly, a short write shows in write()'s count.
 bool DocumentFiles::writeFile(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
         return true;
-    m_host.prompts().error(QStringLiteral("Soubor \"%1\" nelze uložit.\n%2").arg(shown(path), file.errorString()));
+    const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                : QStringLiteral("Soubor se nepodařilo zapsat celý.");
+    m_host.prompts().error(QStringLiteral("Soubor \"%1\" nelze uložit.\n%2").arg(shown(path), reason));
     return false;
 }

@@ -220,9 +220,15 @@ bool save(const QString &path, const KeyContents &contents, QString *problem)
         *problem = nativePath(folder) + QLatin1String(": cannot create the folder");
         return false;
     }
+    // Unbuffered, so that a write a full disk cuts short shows in write()'s count; a buffered
+    // save file flushes inside commit() and can report success for a shortened file.
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(text.toUtf8()) < 0 || !file.commit()) {
-        *problem = nativePath(path) + QLatin1String(": ") + file.errorString();
+    const QByteArray bytes = text.toUtf8();
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
+        || !file.commit()) {
+        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
+                                                                    : QStringLiteral("the file was not written whole");
+        *problem = nativePath(path) + QLatin1String(": ") + reason;
         return false;
     }
     return true;

@@ -192,8 +192,9 @@ bool writeFile(const QString &path, QByteArrayView data, QString *error)
 {
     if (path == u"-")
         return writeStandardOutput(data, error);
+    // Unbuffered: a short write on a full disk must show in write()'s count, not vanish in commit().
     QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly)) {
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
         *error = QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(nativePath(path), out.errorString());
         return false;
     }

@@ -2,6 +2,7 @@
 #include "documenttext.h"
 #include "documentwindows.h"
 #include "fakedocumenthost.h"
+#include "filesizelimit.h"
 #include "hexagrammarker.h"
 #include "passworddialog.h"
 
@@ -390,6 +391,26 @@ private slots:
         QCOMPARE(f.host.captionText, QStringLiteral("Hexora  Nový 1"));
         if (readOnlyFolder)
             QCOMPARE(f.contents(QStringLiteral("ro/a.txt")), cp1250(QStringLiteral("staré\r\n")));
+    }
+
+    // A full disk cuts the new text short: the old file stays whole and the document unsaved.
+    void diskFullKeepsTheOldFile()
+    {
+        Files f;
+        f.put(QStringLiteral("a.txt"), QStringLiteral("staré\r\n"));
+        const QString path = f.path(QStringLiteral("a.txt"));
+        f.windows.currentSlot().fileName = path;
+        f.host.edit.setPlainText(QString(4000, QLatin1Char('x')));
+        f.windows.markModified();
+        {
+            const FileSizeLimit diskFull(1000);
+            f.files.saveDocument(true);
+        }
+        QCOMPARE(f.host.fakePrompts.shown.size(), 1);
+        QVERIFY(f.host.fakePrompts.shown.first().text.startsWith(
+            QStringLiteral("Soubor \"%1\" nelze uložit.\n").arg(QDir::toNativeSeparators(path))));
+        QVERIFY(f.windows.currentSlot().modified);
+        QCOMPARE(f.contents(QStringLiteral("a.txt")), cp1250(QStringLiteral("staré\r\n")));
     }
 
     void charactersOutsideTheCodePage_data()

@@ -1,3 +1,4 @@
+#include "filesizelimit.h"
 #include "settingsstore.h"
 
 #include <QFile>
@@ -270,6 +271,21 @@ private slots:
         }
         QCOMPARE(readFile(path), before);
         QCOMPARE(store.readInteger(QStringLiteral("CisZv")), 3);
+    }
+
+    // A full disk cuts the rewritten file short: the write fails and the old file stays whole.
+    void diskFullLeavesOldFile()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("full.reg"));
+        writeFile(path, header + "\"CisZv\"=dword:00000003\n");
+        const QByteArray before = readFile(path);
+        SettingsStore store(path);
+        QVERIFY(store.open(false));
+        {
+            const FileSizeLimit diskFull(before.size() + 10);
+            QVERIFY_THROWS_EXCEPTION(SettingsError, store.writeString(QStringLiteral("FontM1"), QString(200, u'x')));
+        }
+        QCOMPARE(readFile(path), before);
     }
 };
 
