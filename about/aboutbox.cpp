@@ -1,8 +1,8 @@
-#include "aboutbox.h"
+#include "about/aboutbox.h"
 
-#include "prompts.h"
-#include "resourcelookup.h"
-#include "weblauncher.h"
+#include "platform/prompts.h"
+#include "platform/resourcelookup.h"
+#include "platform/weblauncher.h"
 
 #include <QFrame>
 #include <QGuiApplication>

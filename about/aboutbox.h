@@ -1,6 +1,6 @@
 #pragma once
 
-#include "makerinfo.h"
+#include "about/makerinfo.h"
 
 #include <QDialog>
 

@@ -1,7 +1,7 @@
-#include "help.h"
+#include "about/help.h"
 
-#include "prompts.h"
-#include "weblauncher.h"
+#include "platform/prompts.h"
+#include "platform/weblauncher.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "makerinfo.h"
+#include "about/makerinfo.h"
 
 MakerInfo hexoraMaker()
 {

@@ -2,7 +2,7 @@
 //
 //   bench_cipher [rounds]
 
-#include "blowfish.h"
+#include "documents/blowfish.h"
 
 #include <QByteArray>
 #include <QElapsedTimer>

@@ -6,11 +6,11 @@
 // Hexora's splash wait is not part of the figure: the window is built here without it. Run each
 // variant several times, alternating, e.g. with benchmarks/startup.sh.
 
-#include "clock.h"
-#include "fonttext.h"
-#include "mainwindow.h"
-#include "prompts.h"
-#include "soundplayer.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/clock.h"
+#include "platform/prompts.h"
+#include "platform/qtsoundplayer.h"
+#include "settings/fonttext.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

@@ -1,4 +1,4 @@
-#include "bookcontents.h"
+#include "book/bookcontents.h"
 
 #include <QKeyEvent>
 #include <QListWidget>

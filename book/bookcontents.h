@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bookwindow.h"
-#include "hexagram.h"
+#include "book/bookwindow.h"
+#include "model/hexagram.h"
 
 class QColor;
 class QListWidget;

@@ -1,8 +1,7 @@
-#include "booktext.h"
+#include "book/booktext.h"
 
 #include <QFile>
 #include <QStringEncoder>
-
 
 namespace {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hexagram.h"
+#include "model/hexagram.h"
 
 #include <QString>
 #include <QStringList>

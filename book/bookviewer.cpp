@@ -1,4 +1,4 @@
-#include "bookviewer.h"
+#include "book/bookviewer.h"
 
 #include <QAction>
 #include <QMenu>

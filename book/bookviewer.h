@@ -1,6 +1,6 @@
 #pragma once
 
-#include "bookwindow.h"
+#include "book/bookwindow.h"
 
 class QAction;
 class QColor;

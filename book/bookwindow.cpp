@@ -1,6 +1,6 @@
-#include "bookwindow.h"
+#include "book/bookwindow.h"
 
-#include "bookwindowplaces.h"
+#include "book/bookwindowplaces.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>

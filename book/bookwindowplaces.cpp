@@ -1,6 +1,6 @@
-#include "bookwindowplaces.h"
+#include "book/bookwindowplaces.h"
 
-#include "appsettings.h"
+#include "settings/appsettings.h"
 
 #include <optional>
 

@@ -1,9 +1,11 @@
-#include "findinbook.h"
+#include "book/findinbook.h"
 
-#include "appsettings.h"
-#include "bookviewer.h"
-#include "prompts.h"
-#include "reading.h"
+#include "book/bookviewer.h"
+#include "book/reading.h"
+#include "platform/prompts.h"
+#include "settings/appsettings.h"
+
+#include "platform/objectnames.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -24,13 +26,6 @@ const QString kNotFound = QStringLiteral("Zadaný text nebyl nalezen.");
 
 // The client width the window is laid out for; the scale at creation is measured against it.
 constexpr int kDesignedClientWidth = 354;
-
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The viewer keeps a line break as one character; the search runs on the text in that form, so
 // that a position found in it is a position in the viewer.
@@ -138,7 +133,7 @@ void FindInBook::showInFront()
     activateWindow();
 }
 
-PhraseSearchOptions FindInBook::options() const
+TextSearchOptions FindInBook::options() const
 {
     return {m_matchCase->isChecked(), m_wholeWords->isChecked()};
 }
@@ -198,7 +193,7 @@ void FindInBook::searchHexagrams()
         ReadingText lines;
         const QString heading = appendHexagramBlock(lines, figure, true, m_book);
         m_buffer = inViewerForm(joinReading(lines));
-        const qsizetype found = findPhrase(m_buffer, phrase, 0, options());
+        const qsizetype found = findText(m_buffer, phrase, 0, options());
         if (found < 0)
             continue;
         m_searchPosition = static_cast<int>(found);
@@ -235,7 +230,7 @@ void FindInBook::searchOpenHexagram()
     if (m_searchPosition != -1)
         m_searchPosition = text->textCursor().selectionStart();
     const qsizetype from = m_searchPosition == -1 ? 0 : m_searchPosition + phrase.size();
-    m_searchPosition = static_cast<int>(findPhrase(text->toPlainText(), phrase, from, options()));
+    m_searchPosition = static_cast<int>(findText(text->toPlainText(), phrase, from, options()));
     selectInViewer(m_searchPosition, static_cast<int>(phrase.size()));
     if (m_searchPosition == -1) {
         m_prompts.information(kNotFound);

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "booktext.h"
-#include "bookwindowplaces.h"
-#include "phrasesearch.h"
+#include "book/booktext.h"
+#include "book/bookwindowplaces.h"
+#include "book/searchorder.h"
+#include "platform/textsearch.h"
 
 #include <QPoint>
 #include <QPointer>
@@ -67,7 +68,7 @@ public:
     // The text of the hexagram searched last, as the viewer holds it; emptied when the window
     // closes.
     const QString &searchBuffer() const { return m_buffer; }
-    PhraseSearchOptions options() const;
+    TextSearchOptions options() const;
 
 public slots:
     void searchFromStart();    // "Hledat od začátku"

@@ -1,4 +1,4 @@
-#include "reading.h"
+#include "book/reading.h"
 
 namespace {
 

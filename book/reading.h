@@ -1,7 +1,7 @@
 #pragma once
 
-#include "booktext.h"
-#include "figure.h"
+#include "book/booktext.h"
+#include "model/figure.h"
 
 #include <QStringList>
 

@@ -1,5 +1,6 @@
-#include "blowfish.h"
-#include "blowfish_tables.h"
+#include "documents/blowfish.h"
+
+#include "documents/blowfish_tables.h"
 
 #include <QtEndian>
 

@@ -1,4 +1,4 @@
-#include "directorylist.h"
+#include "documents/directorylist.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,7 +1,7 @@
-#include "documentcipher.h"
+#include "documents/documentcipher.h"
 
-#include "blowfish.h"
-#include "documenttext.h"
+#include "documents/blowfish.h"
+#include "documents/documenttext.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
-#include "documentfiles.h"
+#include "documents/documentfiles.h"
 
-#include "consultationstate.h"
-#include "documentcipher.h"
-#include "documenthost.h"
-#include "documenttext.h"
-#include "documentwindows.h"
-#include "hexagrammarker.h"
-#include "passworddialog.h"
-#include "prompts.h"
+#include "documents/documentcipher.h"
+#include "documents/documenthost.h"
+#include "documents/documenttext.h"
+#include "documents/documentwindows.h"
+#include "documents/hexagrammarker.h"
+#include "documents/passworddialog.h"
+#include "model/consultationstate.h"
+#include "platform/prompts.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,9 +1,9 @@
-#include "documentprinting.h"
+#include "documents/documentprinting.h"
 
-#include "documenthost.h"
-#include "pagemarginsdialog.h"
-#include "printer.h"
-#include "prompts.h"
+#include "documents/documenthost.h"
+#include "documents/pagemarginsdialog.h"
+#include "platform/printer.h"
+#include "platform/prompts.h"
 
 #include <QFontMetrics>
 #include <QPalette>

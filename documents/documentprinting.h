@@ -1,6 +1,6 @@
 #pragma once
 
-#include "printjob.h"
+#include "documents/printjob.h"
 
 #include <QObject>
 

@@ -1,4 +1,4 @@
-#include "documenttext.h"
+#include "documents/documenttext.h"
 
 #include <QStringDecoder>
 #include <QStringEncoder>

@@ -1,9 +1,9 @@
-#include "documentwindows.h"
+#include "documents/documentwindows.h"
 
-#include "clock.h"
-#include "consultationstate.h"
-#include "documenthost.h"
-#include "hexagrammarker.h"
+#include "documents/documenthost.h"
+#include "documents/hexagrammarker.h"
+#include "model/consultationstate.h"
+#include "platform/clock.h"
 
 #include <QAction>
 #include <QKeyEvent>

@@ -1,15 +1,17 @@
-#include "findinfiles.h"
+#include "documents/findinfiles.h"
 
-#include "appsettings.h"
-#include "directorylist.h"
-#include "documentcipher.h"
-#include "documentfiles.h"
-#include "documenthost.h"
-#include "documenttext.h"
-#include "documentwindows.h"
-#include "hexagrammarker.h"
-#include "prompts.h"
-#include "settingsstore.h"
+#include "documents/directorylist.h"
+#include "documents/documentcipher.h"
+#include "documents/documentfiles.h"
+#include "documents/documenthost.h"
+#include "documents/documenttext.h"
+#include "documents/documentwindows.h"
+#include "documents/hexagrammarker.h"
+#include "platform/prompts.h"
+#include "settings/appsettings.h"
+#include "settings/settingsstore.h"
+
+#include "platform/objectnames.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -45,13 +47,6 @@ const QString WrongPasswordIn = QStringLiteral("Chybné heslo v souboru: ");
 constexpr qsizetype MaxPasswordLength = 255;
 
 constexpr int PathRole = Qt::UserRole;
-
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 // The text without leading and trailing blanks (spaces and control characters).
 QString withoutBlanks(const QString &text)

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "passworddialog.h"
-#include "textsearch.h"
+#include "documents/passworddialog.h"
+#include "platform/textsearch.h"
 
 #include <QByteArray>
 #include <QPoint>

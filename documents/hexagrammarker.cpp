@@ -1,4 +1,4 @@
-#include "hexagrammarker.h"
+#include "documents/hexagrammarker.h"
 
 namespace HexagramMarker {
 

@@ -1,4 +1,4 @@
-#include "pagelayout.h"
+#include "documents/pagelayout.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
-#include "pagemarginsdialog.h"
+#include "documents/pagemarginsdialog.h"
 
-#include "appsettings.h"
-#include "printer.h"
-#include "prompts.h"
-#include "settingserror.h"
-#include "settingsstore.h"
+#include "platform/printer.h"
+#include "platform/prompts.h"
+#include "settings/appsettings.h"
+#include "settings/settingserror.h"
+#include "settings/settingsstore.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

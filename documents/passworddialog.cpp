@@ -1,4 +1,4 @@
-#include "passworddialog.h"
+#include "documents/passworddialog.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

@@ -1,6 +1,6 @@
-#include "printjob.h"
+#include "documents/printjob.h"
 
-#include "printer.h"
+#include "platform/printer.h"
 
 #include <QFont>
 

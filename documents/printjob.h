@@ -1,6 +1,6 @@
 #pragma once
 
-#include "pagelayout.h"
+#include "documents/pagelayout.h"
 
 #include <QObject>
 #include <QTimer>

@@ -1,16 +1,16 @@
-#include "appearance.h"
+#include "mainwindow/appearance.h"
 
-#include "clock.h"
-#include "collapsepanel.h"
-#include "descriptionpopup.h"
-#include "framestrippicture.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-#include "picturebox.h"
-#include "prompts.h"
-#include "resourcelookup.h"
-#include "soundplayer.h"
-#include "tiledpicture.h"
+#include "mainwindow/mainmenu.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/clock.h"
+#include "platform/collapsepanel.h"
+#include "platform/descriptionpopup.h"
+#include "platform/framestrippicture.h"
+#include "platform/picturebox.h"
+#include "platform/prompts.h"
+#include "platform/resourcelookup.h"
+#include "platform/soundplayer.h"
+#include "platform/tiledpicture.h"
 
 #include <QAction>
 #include <QTextEdit>

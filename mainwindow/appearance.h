@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fonttext.h"
+#include "settings/fonttext.h"
 
 #include <QImage>
 #include <QObject>

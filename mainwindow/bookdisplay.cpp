@@ -1,14 +1,14 @@
-#include "bookdisplay.h"
+#include "mainwindow/bookdisplay.h"
 
-#include "bookcontents.h"
-#include "bookviewer.h"
-#include "bookwindow.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-#include "prompts.h"
-#include "reading.h"
-#include "settingsstore.h"
-#include "trigramcircle.h"
+#include "book/bookcontents.h"
+#include "book/bookviewer.h"
+#include "book/bookwindow.h"
+#include "book/reading.h"
+#include "mainwindow/mainmenu.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/trigramcircle.h"
+#include "platform/prompts.h"
+#include "settings/settingsstore.h"
 
 #include <QAction>
 #include <QGuiApplication>

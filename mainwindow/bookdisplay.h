@@ -1,7 +1,7 @@
 #pragma once
 
-#include "bookwindowplaces.h"
-#include "hexagram.h"
+#include "book/bookwindowplaces.h"
+#include "model/hexagram.h"
 
 #include <QObject>
 #include <QPoint>

@@ -1,9 +1,9 @@
-#include "editcommands.h"
+#include "mainwindow/editcommands.h"
 
-#include "documentwindows.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-#include "prompts.h"
+#include "documents/documentwindows.h"
+#include "mainwindow/mainmenu.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/prompts.h"
 
 #include <QAction>
 #include <QClipboard>

@@ -1,13 +1,13 @@
-#include "findinbooklink.h"
+#include "mainwindow/findinbooklink.h"
 
-#include "bookdisplay.h"
-#include "bookviewer.h"
-#include "findinbook.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-#include "prompts.h"
-#include "settingsstore.h"
-#include "trigramcircle.h"
+#include "book/bookviewer.h"
+#include "book/findinbook.h"
+#include "mainwindow/bookdisplay.h"
+#include "mainwindow/mainmenu.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/trigramcircle.h"
+#include "platform/prompts.h"
+#include "settings/settingsstore.h"
 
 #include <QAction>
 

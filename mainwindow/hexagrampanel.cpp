@@ -1,20 +1,22 @@
-#include "hexagrampanel.h"
+#include "mainwindow/hexagrampanel.h"
 
-#include "appearance.h"
-#include "collapsepanel.h"
-#include "consultationstate.h"
-#include "cursors.h"
-#include "hexagram.h"
-#include "linedrawing.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-#include "note.h"
-#include "noteswindow.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "resourcelookup.h"
-#include "tiledpicture.h"
-#include "trigramcircle.h"
+#include "mainwindow/appearance.h"
+#include "mainwindow/linedrawing.h"
+#include "mainwindow/mainmenu.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/trigramcircle.h"
+#include "model/consultationstate.h"
+#include "model/hexagram.h"
+#include "notes/note.h"
+#include "notes/noteswindow.h"
+#include "platform/collapsepanel.h"
+#include "platform/cursors.h"
+#include "platform/picturebox.h"
+#include "platform/picturebutton.h"
+#include "platform/resourcelookup.h"
+#include "platform/tiledpicture.h"
+
+#include "platform/objectnames.h"
 
 #include <QAction>
 
@@ -33,13 +35,6 @@ constexpr int kNotesTop = 111;
 constexpr QSize kDerivedSize(33, 33);
 constexpr int kDerivedTop = 151;
 constexpr QPoint kDesignedPlace(336, 248);
-
-template <typename T>
-T *named(T *widget, const char *name)
-{
-    widget->setObjectName(QLatin1String(name));
-    return widget;
-}
 
 PictureButton *textButton(QWidget *parent, const char *name, const QString &text, const QColor &colour)
 {

@@ -1,4 +1,4 @@
-#include "linedrawing.h"
+#include "mainwindow/linedrawing.h"
 
 #include <QPainter>
 

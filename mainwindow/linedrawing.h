@@ -1,6 +1,6 @@
 #pragma once
 
-#include "linevalue.h"
+#include "model/linevalue.h"
 
 #include <QColor>
 #include <QImage>

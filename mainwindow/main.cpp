@@ -1,9 +1,9 @@
-#include "clock.h"
-#include "fonttext.h"
-#include "mainwindow.h"
-#include "prompts.h"
-#include "soundplayer.h"
-#include "splash.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/splash.h"
+#include "platform/clock.h"
+#include "platform/prompts.h"
+#include "platform/qtsoundplayer.h"
+#include "settings/fonttext.h"
 
 #include <QApplication>
 

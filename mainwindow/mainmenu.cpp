@@ -1,4 +1,4 @@
-#include "mainmenu.h"
+#include "mainwindow/mainmenu.h"
 
 #include <QAction>
 #include <QActionGroup>

@@ -1,37 +1,39 @@
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
 
-#include "aboutbox.h"
-#include "appearance.h"
-#include "appsettings.h"
-#include "bookdisplay.h"
-#include "clock.h"
-#include "collapsepanel.h"
-#include "consultationflow.h"
-#include "cursors.h"
-#include "descriptionpopup.h"
-#include "documentfiles.h"
-#include "documentprinting.h"
-#include "documentwindows.h"
-#include "editcommands.h"
-#include "findinbooklink.h"
-#include "findinfiles.h"
-#include "passworddialog.h"
-#include "framestrippicture.h"
-#include "hexagrampanel.h"
-#include "trigramcircle.h"
-#include "mainmenu.h"
-#include "notesbinding.h"
-#include "noteswindow.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "printer.h"
-#include "prompts.h"
-#include "resourcelookup.h"
-#include "settingserror.h"
-#include "settingsstore.h"
-#include "tiledpicture.h"
-#include "help.h"
-#include "weblauncher.h"
+#include "about/aboutbox.h"
+#include "about/help.h"
+#include "documents/documentfiles.h"
+#include "documents/documentprinting.h"
+#include "documents/documentwindows.h"
+#include "documents/findinfiles.h"
+#include "documents/passworddialog.h"
+#include "mainwindow/appearance.h"
+#include "mainwindow/bookdisplay.h"
+#include "mainwindow/consultationflow.h"
+#include "mainwindow/editcommands.h"
+#include "mainwindow/findinbooklink.h"
+#include "mainwindow/hexagrampanel.h"
+#include "mainwindow/mainmenu.h"
+#include "mainwindow/notesbinding.h"
+#include "mainwindow/trigramcircle.h"
+#include "notes/noteswindow.h"
+#include "platform/clock.h"
+#include "platform/collapsepanel.h"
+#include "platform/cursors.h"
+#include "platform/descriptionpopup.h"
+#include "platform/desktopweblauncher.h"
+#include "platform/framestrippicture.h"
+#include "platform/picturebox.h"
+#include "platform/picturebutton.h"
+#include "platform/printer.h"
+#include "platform/prompts.h"
+#include "platform/resourcelookup.h"
+#include "platform/tiledpicture.h"
+#include "settings/appsettings.h"
+#include "settings/settingserror.h"
+#include "settings/settingsstore.h"
+
+#include "platform/objectnames.h"
 
 #include <QAction>
 #include <QApplication>
@@ -62,13 +64,6 @@ const QString kCoinButtonStyle = QStringLiteral(
 
 // The editor's designed font: "Arial CE" 18 pixels high at 120 pixels per inch, about 11 points.
 constexpr int kEditorPointSize = 11;
-
-template <typename T>
-T *named(T *widget, const QString &name)
-{
-    widget->setObjectName(name);
-    return widget;
-}
 
 } // namespace
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "consultationstate.h"
-#include "documenthost.h"
-#include "mainlayout.h"
+#include "documents/documenthost.h"
+#include "mainwindow/mainlayout.h"
+#include "model/consultationstate.h"
 
 #include <QMainWindow>
 

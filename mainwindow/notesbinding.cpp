@@ -1,10 +1,10 @@
-#include "notesbinding.h"
+#include "mainwindow/notesbinding.h"
 
-#include "appearance.h"
-#include "hexagrampanel.h"
-#include "mainwindow.h"
-#include "note.h"
-#include "noteswindow.h"
+#include "mainwindow/appearance.h"
+#include "mainwindow/hexagrampanel.h"
+#include "mainwindow/mainwindow.h"
+#include "notes/note.h"
+#include "notes/noteswindow.h"
 
 NotesWindow *createNotesWindow(MainWindow &window)
 {

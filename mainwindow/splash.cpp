@@ -1,7 +1,7 @@
-#include "splash.h"
+#include "mainwindow/splash.h"
 
-#include "clock.h"
-#include "resourcelookup.h"
+#include "platform/clock.h"
+#include "platform/resourcelookup.h"
 
 #include <QApplication>
 #include <QPainter>

@@ -1,14 +1,14 @@
-#include "trigramcircle.h"
+#include "mainwindow/trigramcircle.h"
 
-#include "appearance.h"
-#include "cursors.h"
-#include "descriptionpopup.h"
-#include "framestrippicture.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-#include "picturebox.h"
-#include "picturebutton.h"
-#include "tiledpicture.h"
+#include "mainwindow/appearance.h"
+#include "mainwindow/mainmenu.h"
+#include "mainwindow/mainwindow.h"
+#include "platform/cursors.h"
+#include "platform/descriptionpopup.h"
+#include "platform/framestrippicture.h"
+#include "platform/picturebox.h"
+#include "platform/picturebutton.h"
+#include "platform/tiledpicture.h"
 
 #include <QAction>
 #include <QPainter>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "consultationstate.h"
-#include "trigram.h"
+#include "model/consultationstate.h"
+#include "model/trigram.h"
 
 #include <QObject>
 

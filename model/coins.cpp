@@ -1,4 +1,4 @@
-#include "coins.h"
+#include "model/coins.h"
 
 #include <cstdlib>
 

@@ -1,4 +1,4 @@
-#include "figure.h"
+#include "model/figure.h"
 
 std::optional<Figure> Figure::fromDigits(QStringView digits)
 {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "linevalue.h"
-#include "trigram.h"
+#include "model/linevalue.h"
+#include "model/trigram.h"
 
 #include <QString>
 #include <QStringView>

@@ -1,4 +1,4 @@
-#include "hexagram.h"
+#include "model/hexagram.h"
 
 #include <array>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "figure.h"
-#include "trigram.h"
+#include "model/figure.h"
+#include "model/trigram.h"
 
 #include <QString>
 

@@ -1,4 +1,4 @@
-#include "trigram.h"
+#include "model/trigram.h"
 
 #include <array>
 

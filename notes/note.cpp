@@ -1,6 +1,6 @@
-#include "note.h"
+#include "notes/note.h"
 
-#include "documenttext.h"
+#include "documents/documenttext.h"
 
 #include <QDir>
 #include <QStringDecoder>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "figure.h"
+#include "model/figure.h"
 
 #include <QByteArray>
 #include <QByteArrayView>

@@ -1,6 +1,6 @@
-#include "notesavebutton.h"
+#include "notes/notesavebutton.h"
 
-#include "resourcelookup.h"
+#include "platform/resourcelookup.h"
 
 #include <QPainter>
 #include <qdrawutil.h>

@@ -1,9 +1,9 @@
-#include "noteswindow.h"
+#include "notes/noteswindow.h"
 
-#include "documenttext.h"
-#include "note.h"
-#include "notesavebutton.h"
-#include "prompts.h"
+#include "documents/documenttext.h"
+#include "notes/note.h"
+#include "notes/notesavebutton.h"
+#include "platform/prompts.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "streamcontainer.h"
+#include "notes/streamcontainer.h"
 
 #include <QColor>
 #include <QFont>

@@ -1,4 +1,4 @@
-#include "streamcontainer.h"
+#include "notes/streamcontainer.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "collapsepanel.h"
+#include "platform/collapsepanel.h"
 
-#include "picturebutton.h"
+#include "platform/picturebutton.h"
 
 #include <QLinearGradient>
 #include <QMouseEvent>

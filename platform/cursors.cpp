@@ -1,6 +1,6 @@
-#include "cursors.h"
+#include "platform/cursors.h"
 
-#include "resourcelookup.h"
+#include "platform/resourcelookup.h"
 
 #include <QHash>
 #include <QPixmap>

@@ -1,4 +1,4 @@
-#include "descriptionpopup.h"
+#include "platform/descriptionpopup.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>

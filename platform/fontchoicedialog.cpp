@@ -1,4 +1,4 @@
-#include "fontchoicedialog.h"
+#include "platform/fontchoicedialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

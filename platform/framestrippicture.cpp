@@ -1,4 +1,4 @@
-#include "framestrippicture.h"
+#include "platform/framestrippicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

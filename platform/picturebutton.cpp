@@ -1,4 +1,4 @@
-#include "picturebutton.h"
+#include "platform/picturebutton.h"
 
 #include <QEnterEvent>
 #include <QGuiApplication>

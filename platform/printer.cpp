@@ -1,6 +1,6 @@
-#include "printer.h"
+#include "platform/printer.h"
 
-#include "prompts.h"
+#include "platform/prompts.h"
 
 #include <QFontMetrics>
 #include <QPainter>

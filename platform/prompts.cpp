@@ -1,6 +1,6 @@
-#include "prompts.h"
+#include "platform/prompts.h"
 
-#include "fontchoicedialog.h"
+#include "platform/fontchoicedialog.h"
 
 #include <QApplication>
 #include <QColorDialog>

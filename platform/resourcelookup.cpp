@@ -1,4 +1,4 @@
-#include "resourcelookup.h"
+#include "platform/resourcelookup.h"
 
 #include <QDirIterator>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "tiledpicture.h"
+#include "platform/tiledpicture.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -11,10 +11,3 @@ public:
     // False when the system has no program for the address or the program could not be started.
     virtual bool open(const QString &address) = 0;
 };
-
-// Through the desktop's own services (xdg-open and friends on Linux). Whether the browser's window
-// opens maximised is the browser's choice; the desktop services offer no say in it.
-class DesktopWebLauncher final : public WebLauncher {
-public:
-    bool open(const QString &address) override;
-};

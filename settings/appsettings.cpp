@@ -1,7 +1,7 @@
-#include "appsettings.h"
+#include "settings/appsettings.h"
 
-#include "paths.h"
-#include "settingsstore.h"
+#include "platform/paths.h"
+#include "settings/settingsstore.h"
 
 #include <QHash>
 

@@ -1,6 +1,6 @@
-#include "fonttext.h"
+#include "settings/fonttext.h"
 
-#include "settingserror.h"
+#include "settings/settingserror.h"
 
 #include <QColor>
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
-#include "settingsstore.h"
+#include "settings/settingsstore.h"
 
-#include "paths.h"
+#include "platform/paths.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "settingserror.h"
+#include "settings/settingserror.h"
 
 #include <QLatin1String>
 #include <QString>

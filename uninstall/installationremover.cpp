@@ -1,9 +1,9 @@
-#include "installationremover.h"
+#include "uninstall/installationremover.h"
 
-#include "appsettings.h"
-#include "paths.h"
-#include "prompts.h"
-#include "settingsstore.h"
+#include "platform/paths.h"
+#include "platform/prompts.h"
+#include "settings/appsettings.h"
+#include "settings/settingsstore.h"
 
 #include <QDir>
 #include <QFile>

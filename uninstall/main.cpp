@@ -1,7 +1,7 @@
-#include "fonttext.h"
-#include "installationremover.h"
-#include "prompts.h"
-#include "uninstallwindow.h"
+#include "platform/prompts.h"
+#include "settings/fonttext.h"
+#include "uninstall/installationremover.h"
+#include "uninstall/uninstallwindow.h"
 
 #include <QApplication>
 

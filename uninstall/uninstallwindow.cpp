@@ -1,6 +1,6 @@
-#include "uninstallwindow.h"
+#include "uninstall/uninstallwindow.h"
 
-#include "prompts.h"
+#include "platform/prompts.h"
 
 #include <QLabel>
 #include <QProgressBar>

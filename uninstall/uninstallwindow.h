@@ -1,6 +1,6 @@
 #pragma once
 
-#include "installationremover.h"
+#include "uninstall/installationremover.h"
 
 #include <QWidget>
 

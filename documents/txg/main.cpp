@@ -6,9 +6,9 @@
 //
 // The password is never taken from the command line, where other users could read it.
 
-#include "documentcipher.h"
-#include "documenttext.h"
-#include "terminalpassword.h"
+#include "documents/documentcipher.h"
+#include "documents/documenttext.h"
+#include "documents/txg/terminalpassword.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "terminalpassword.h"
+#include "documents/txg/terminalpassword.h"
 
 #include <csignal>
 #include <cstring>

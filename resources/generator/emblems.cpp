@@ -1,7 +1,7 @@
 #include "emblems.h"
 
 #include "fonts.h"
-#include "trigram.h"
+#include "model/trigram.h"
 
 #include <QLinearGradient>
 #include <QPainter>

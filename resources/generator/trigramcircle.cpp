@@ -2,7 +2,7 @@
 
 #include "colour.h"
 #include "fonts.h"
-#include "trigram.h"
+#include "model/trigram.h"
 
 #include <QPainter>
 #include <QPainterPath>

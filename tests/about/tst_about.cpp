@@ -1,10 +1,10 @@
-#include "aboutbox.h"
-#include "fakeprompts.h"
-#include "fakeweblauncher.h"
-#include "help.h"
-#include "mainmenu.h"
-#include "makerinfo.h"
-#include "tablefixture.h"
+#include "about/aboutbox.h"
+#include "about/help.h"
+#include "about/makerinfo.h"
+#include "mainwindow/mainmenu.h"
+#include "tests/mainwindow/tablefixture.h"
+#include "tests/support/fakeprompts.h"
+#include "tests/support/fakeweblauncher.h"
 
 #include <QAction>
 #include <QLabel>

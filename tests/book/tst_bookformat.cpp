@@ -1,5 +1,5 @@
-#include "booktext.h"
-#include "reading.h"
+#include "book/booktext.h"
+#include "book/reading.h"
 
 #include <QFile>
 #include <QHash>

@@ -1,7 +1,7 @@
-#include "bookcontents.h"
-#include "bookviewer.h"
-#include "bookwindowplaces.h"
-#include "settingsstore.h"
+#include "book/bookcontents.h"
+#include "book/bookviewer.h"
+#include "book/bookwindowplaces.h"
+#include "settings/settingsstore.h"
 
 #include <QAction>
 #include <QApplication>

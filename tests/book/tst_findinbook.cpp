@@ -1,8 +1,8 @@
-#include "bookviewer.h"
-#include "fakeprompts.h"
-#include "findinbook.h"
-#include "hexagram.h"
-#include "settingsstore.h"
+#include "book/bookviewer.h"
+#include "book/findinbook.h"
+#include "model/hexagram.h"
+#include "settings/settingsstore.h"
+#include "tests/support/fakeprompts.h"
 
 #include <QApplication>
 #include <QCheckBox>

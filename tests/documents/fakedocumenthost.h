@@ -1,11 +1,11 @@
 #pragma once
 
-#include "consultationstate.h"
-#include "documenthost.h"
-#include "documentwindows.h"
-#include "fakeclock.h"
-#include "fakeprompts.h"
-#include "passworddialog.h"
+#include "documents/documenthost.h"
+#include "documents/documentwindows.h"
+#include "documents/passworddialog.h"
+#include "model/consultationstate.h"
+#include "tests/support/fakeclock.h"
+#include "tests/support/fakeprompts.h"
 
 #include <QAction>
 #include <QActionGroup>

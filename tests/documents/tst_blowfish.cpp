@@ -1,4 +1,4 @@
-#include "blowfish.h"
+#include "documents/blowfish.h"
 
 #include <QTest>
 #include <QtEndian>

@@ -1,5 +1,5 @@
-#include "documentcipher.h"
-#include "documenttext.h"
+#include "documents/documentcipher.h"
+#include "documents/documenttext.h"
 
 #include <QTest>
 

@@ -1,10 +1,10 @@
-#include "documentfiles.h"
-#include "documenttext.h"
-#include "documentwindows.h"
-#include "fakedocumenthost.h"
-#include "filesizelimit.h"
-#include "hexagrammarker.h"
-#include "passworddialog.h"
+#include "documents/documentfiles.h"
+#include "documents/documenttext.h"
+#include "documents/documentwindows.h"
+#include "documents/hexagrammarker.h"
+#include "documents/passworddialog.h"
+#include "tests/documents/fakedocumenthost.h"
+#include "tests/support/filesizelimit.h"
 
 #include <QCheckBox>
 #include <QDir>

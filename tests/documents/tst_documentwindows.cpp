@@ -1,6 +1,6 @@
-#include "documentwindows.h"
-#include "fakedocumenthost.h"
-#include "hexagrammarker.h"
+#include "documents/documentwindows.h"
+#include "documents/hexagrammarker.h"
+#include "tests/documents/fakedocumenthost.h"
 
 #include <QTest>
 #include <QTextCursor>

@@ -1,10 +1,10 @@
-#include "documentcipher.h"
-#include "documentfiles.h"
-#include "documenttext.h"
-#include "documentwindows.h"
-#include "fakedocumenthost.h"
-#include "findinfiles.h"
-#include "settingsstore.h"
+#include "documents/documentcipher.h"
+#include "documents/documentfiles.h"
+#include "documents/documenttext.h"
+#include "documents/documentwindows.h"
+#include "documents/findinfiles.h"
+#include "settings/settingsstore.h"
+#include "tests/documents/fakedocumenthost.h"
 
 #include <QCheckBox>
 #include <QDir>

@@ -1,4 +1,4 @@
-#include "documentcipher.h"
+#include "documents/documentcipher.h"
 
 #include <QFile>
 #include <QProcess>

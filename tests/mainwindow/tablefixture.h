@@ -1,11 +1,11 @@
 #pragma once
 
-#include "fakeclock.h"
-#include "fakeprinter.h"
-#include "fakeprompts.h"
-#include "fakesoundplayer.h"
-#include "fakeweblauncher.h"
-#include "mainwindow.h"
+#include "mainwindow/mainwindow.h"
+#include "tests/support/fakeclock.h"
+#include "tests/support/fakeprinter.h"
+#include "tests/support/fakeprompts.h"
+#include "tests/support/fakesoundplayer.h"
+#include "tests/support/fakeweblauncher.h"
 
 class ConsultationFlow;
 class DocumentWindows;

@@ -1,8 +1,8 @@
-#include "collapsepanel.h"
-#include "consultationflow.h"
-#include "documentwindows.h"
-#include "mainmenu.h"
-#include "tablefixture.h"
+#include "documents/documentwindows.h"
+#include "mainwindow/consultationflow.h"
+#include "mainwindow/mainmenu.h"
+#include "platform/collapsepanel.h"
+#include "tests/mainwindow/tablefixture.h"
 
 #include <QAction>
 #include <QFile>

@@ -1,7 +1,7 @@
-#include "documentwindows.h"
-#include "editcommands.h"
-#include "mainmenu.h"
-#include "tablefixture.h"
+#include "documents/documentwindows.h"
+#include "mainwindow/editcommands.h"
+#include "mainwindow/mainmenu.h"
+#include "tests/mainwindow/tablefixture.h"
 
 #include <QAction>
 #include <QClipboard>

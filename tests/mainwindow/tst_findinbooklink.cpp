@@ -1,13 +1,13 @@
-#include "bookdisplay.h"
-#include "bookviewer.h"
-#include "findinbook.h"
-#include "findinbooklink.h"
-#include "hexagram.h"
-#include "mainmenu.h"
-#include "picturebutton.h"
-#include "settingsstore.h"
-#include "tablefixture.h"
-#include "trigramcircle.h"
+#include "book/bookviewer.h"
+#include "book/findinbook.h"
+#include "mainwindow/bookdisplay.h"
+#include "mainwindow/findinbooklink.h"
+#include "mainwindow/mainmenu.h"
+#include "mainwindow/trigramcircle.h"
+#include "model/hexagram.h"
+#include "platform/picturebutton.h"
+#include "settings/settingsstore.h"
+#include "tests/mainwindow/tablefixture.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,8 +1,8 @@
-#include "bookdisplay.h"
-#include "findinfiles.h"
-#include "mainmenu.h"
-#include "settingsstore.h"
-#include "tablefixture.h"
+#include "documents/findinfiles.h"
+#include "mainwindow/bookdisplay.h"
+#include "mainwindow/mainmenu.h"
+#include "settings/settingsstore.h"
+#include "tests/mainwindow/tablefixture.h"
 
 #include <QAction>
 #include <QClipboard>

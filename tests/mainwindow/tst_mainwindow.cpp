@@ -1,17 +1,17 @@
-#include "appearance.h"
-#include "appsettings.h"
-#include "fakeclock.h"
-#include "fakeprompts.h"
-#include "fakesoundplayer.h"
-#include "framestrippicture.h"
-#include "mainlayout.h"
-#include "mainmenu.h"
-#include "mainwindow.h"
-#include "picturebox.h"
-#include "settingsstore.h"
-#include "splash.h"
-#include "tablefixture.h"
-#include "tiledpicture.h"
+#include "mainwindow/appearance.h"
+#include "mainwindow/mainlayout.h"
+#include "mainwindow/mainmenu.h"
+#include "mainwindow/mainwindow.h"
+#include "mainwindow/splash.h"
+#include "platform/framestrippicture.h"
+#include "platform/picturebox.h"
+#include "platform/tiledpicture.h"
+#include "settings/appsettings.h"
+#include "settings/settingsstore.h"
+#include "tests/mainwindow/tablefixture.h"
+#include "tests/support/fakeclock.h"
+#include "tests/support/fakeprompts.h"
+#include "tests/support/fakesoundplayer.h"
 
 #include <QAction>
 #include <QMenu>
@@ -19,7 +19,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
-
 
 class TestMainWindow : public QObject {
     Q_OBJECT

@@ -1,11 +1,11 @@
-#include "consultationflow.h"
-#include "documentprinting.h"
-#include "mainmenu.h"
-#include "pagemarginsdialog.h"
-#include "printer.h"
-#include "printjob.h"
-#include "settingsstore.h"
-#include "tablefixture.h"
+#include "documents/documentprinting.h"
+#include "documents/pagemarginsdialog.h"
+#include "documents/printjob.h"
+#include "mainwindow/consultationflow.h"
+#include "mainwindow/mainmenu.h"
+#include "platform/printer.h"
+#include "settings/settingsstore.h"
+#include "tests/mainwindow/tablefixture.h"
 
 #include <QAction>
 #include <QFile>

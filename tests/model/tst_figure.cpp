@@ -1,6 +1,6 @@
-#include "coins.h"
-#include "figure.h"
-#include "hexagram.h"
+#include "model/coins.h"
+#include "model/figure.h"
+#include "model/hexagram.h"
 
 #include <QSet>
 #include <QTest>

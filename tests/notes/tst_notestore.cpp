@@ -1,6 +1,6 @@
-#include "filesizelimit.h"
-#include "note.h"
-#include "streamcontainer.h"
+#include "notes/note.h"
+#include "notes/streamcontainer.h"
+#include "tests/support/filesizelimit.h"
 
 #include <QDir>
 #include <QFile>

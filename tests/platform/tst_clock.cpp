@@ -1,6 +1,5 @@
-#include "clock.h"
-#include "fakeclock.h"
-#include "resourcelookup.h"
+#include "platform/clock.h"
+#include "tests/support/fakeclock.h"
 
 #include <QLocale>
 #include <QTest>
@@ -27,12 +26,6 @@ private slots:
         const QString shown = clock.dateTimeLine();
         QLocale::setDefault(QLocale::c());
         QCOMPARE(shown, line);
-    }
-
-    void unknownResourceIsEmpty()
-    {
-        QVERIFY(ResourceLookup::path(QStringLiteral("NoSuchPicture")).isEmpty());
-        QVERIFY(ResourceLookup::picture(QStringLiteral("NoSuchPicture")).isNull());
     }
 };
 

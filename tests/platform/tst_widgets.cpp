@@ -1,9 +1,11 @@
-#include "collapsepanel.h"
-#include "descriptionpopup.h"
-#include "fakesoundplayer.h"
-#include "framestrippicture.h"
-#include "picturebutton.h"
-#include "tiledpicture.h"
+#include "platform/collapsepanel.h"
+#include "platform/descriptionpopup.h"
+#include "platform/framestrippicture.h"
+#include "platform/picturebutton.h"
+#include "platform/qtsoundplayer.h"
+#include "platform/resourcelookup.h"
+#include "platform/tiledpicture.h"
+#include "tests/support/fakesoundplayer.h"
 
 #include <QEnterEvent>
 #include <QGuiApplication>
@@ -31,6 +33,11 @@ class TestWidgets : public QObject {
     Q_OBJECT
 
 private slots:
+    void unknownResourceIsEmpty()
+    {
+        QVERIFY(ResourceLookup::path(QStringLiteral("NoSuchPicture")).isEmpty());
+        QVERIFY(ResourceLookup::picture(QStringLiteral("NoSuchPicture")).isNull());
+    }
     void frameStrip_takesTheSizeOfOneFrame();
     void frameStrip_keyColourIsTransparentExactlyWhereTheStripHasIt();
     void frameStrip_drawsTheShownFrameOverItsBackground();

@@ -1,5 +1,5 @@
-#include "cursors.h"
-#include "resourcelookup.h"
+#include "platform/cursors.h"
+#include "platform/resourcelookup.h"
 
 #include <QDir>
 #include <QFile>

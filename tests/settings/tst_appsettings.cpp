@@ -1,5 +1,5 @@
-#include "appsettings.h"
-#include "settingsstore.h"
+#include "settings/appsettings.h"
+#include "settings/settingsstore.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -1,4 +1,4 @@
-#include "fonttext.h"
+#include "settings/fonttext.h"
 
 #include <QFont>
 #include <QFontInfo>

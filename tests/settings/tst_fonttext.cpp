@@ -1,5 +1,5 @@
-#include "fonttext.h"
-#include "settingserror.h"
+#include "settings/fonttext.h"
+#include "settings/settingserror.h"
 
 #include <QColor>
 #include <QTest>

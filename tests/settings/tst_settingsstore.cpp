@@ -1,5 +1,5 @@
-#include "filesizelimit.h"
-#include "settingsstore.h"
+#include "settings/settingsstore.h"
+#include "tests/support/filesizelimit.h"
 
 #include <QFile>
 #include <QTemporaryDir>

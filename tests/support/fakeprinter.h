@@ -1,7 +1,7 @@
 #pragma once
 
-#include "printer.h"
-#include "prompts.h"
+#include "platform/printer.h"
+#include "platform/prompts.h"
 
 #include <QFont>
 #include <QList>

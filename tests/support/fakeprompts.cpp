@@ -1,4 +1,4 @@
-#include "fakeprompts.h"
+#include "tests/support/fakeprompts.h"
 
 QStringList FakePrompts::texts() const
 {

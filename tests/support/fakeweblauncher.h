@@ -1,6 +1,6 @@
 #pragma once
 
-#include "weblauncher.h"
+#include "platform/weblauncher.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "installationremover.h"
-#include "settingsstore.h"
+#include "settings/settingsstore.h"
+#include "uninstall/installationremover.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,6 +1,6 @@
-#include "fakeinstallation.h"
-#include "fakeprompts.h"
-#include "installationremover.h"
+#include "tests/support/fakeprompts.h"
+#include "tests/uninstall/fakeinstallation.h"
+#include "uninstall/installationremover.h"
 
 #include <QFile>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
-#include "fakeinstallation.h"
-#include "fakeprompts.h"
-#include "uninstallwindow.h"
+#include "tests/support/fakeprompts.h"
+#include "tests/uninstall/fakeinstallation.h"
+#include "uninstall/uninstallwindow.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "weblauncher.h"
+#include "platform/desktopweblauncher.h"
 
 #include <QDesktopServices>
 #include <QUrl>

@@ -1,4 +1,4 @@
-#include "textsearch.h"
+#include "platform/textsearch.h"
 
 #include <algorithm>
 
@@ -9,10 +9,15 @@ bool isWordCharacter(QChar c)
     return c.isLetterOrNumber();
 }
 
-bool standsAlone(QStringView text, qsizetype at, qsizetype length)
+// The occurrence at [at, at + what.size()) does not run on into a word of the text on either side.
+bool standsAsWholeWords(QStringView text, QStringView what, qsizetype at)
 {
-    const qsizetype end = at + length;
-    return (at == 0 || !isWordCharacter(text[at - 1])) && (end == text.size() || !isWordCharacter(text[end]));
+    const qsizetype end = at + what.size();
+    if (isWordCharacter(what.front()) && at > 0 && isWordCharacter(text[at - 1]))
+        return false;
+    if (isWordCharacter(what.back()) && end < text.size() && isWordCharacter(text[end]))
+        return false;
+    return true;
 }
 
 } // namespace
@@ -25,7 +30,7 @@ qsizetype findText(QStringView text, QStringView what, qsizetype from, TextSearc
     from = std::max<qsizetype>(from, 0);
     const Qt::CaseSensitivity sensitivity = options.matchCase ? Qt::CaseSensitive : Qt::CaseInsensitive;
     for (qsizetype at = text.indexOf(what, from, sensitivity); at >= 0; at = text.indexOf(what, at + 1, sensitivity)) {
-        if (!options.wholeWords || standsAlone(text, at, what.size()))
+        if (!options.wholeWords || standsAsWholeWords(text, what, at))
             return at;
     }
     return -1;

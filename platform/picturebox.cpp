@@ -1,4 +1,4 @@
-#include "picturebox.h"
+#include "platform/picturebox.h"
 
 #include <QMouseEvent>
 #include <QPainter>

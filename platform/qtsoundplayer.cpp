@@ -1,6 +1,6 @@
-#include "soundplayer.h"
+#include "platform/qtsoundplayer.h"
 
-#include "resourcelookup.h"
+#include "platform/resourcelookup.h"
 
 #include <QAudioDevice>
 #include <QMediaDevices>

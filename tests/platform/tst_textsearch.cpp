@@ -1,4 +1,4 @@
-#include "textsearch.h"
+#include "platform/textsearch.h"
 
 #include <QTest>
 
@@ -29,6 +29,14 @@ private slots:
         QTest::newRow("word ending in a digit") << "kámen2 kámen" << "kámen" << 0 << false << true << 7;
         QTest::newRow("word after an accented letter") << "žkámen kámen" << "kámen" << 0 << false << true << 7;
         QTest::newRow("word at both ends") << "kámen" << "kámen" << 0 << true << true << 0;
+        QTest::newRow("Czech capitals fold") << "Čin a účinek." << "ÚČINEK" << 0 << false << false << 6;
+        QTest::newRow("letter case kept, none") << "Čin a účinek." << "účINEK" << 0 << true << false << -1;
+        QTest::newRow("whole words and case") << "ZEMĚ země" << "země" << 0 << true << true << 5;
+        QTest::newRow("digits are word characters") << "12 a 2" << "2" << 0 << false << true << 5;
+        QTest::newRow("two words as one text") << "Výroky čar:" << "Výroky čar" << 0 << false << true << 0;
+        // Only the text's own letters and digits at its edges are checked against the neighbours.
+        QTest::newRow("punctuation at the edge needs no gap") << "síla.Dole" << "síla." << 0 << false << true << 0;
+        QTest::newRow("punctuation at the start") << "a,b" << ",b" << 0 << false << true << 1;
     }
 
     void findText()
