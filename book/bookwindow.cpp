@@ -95,9 +95,3 @@ void BookWindow::closeEvent(QCloseEvent *event)
     if (m_partner && m_partner->isVisible())
         focusPartner();
 }
-
-void applyStoredPlace(BookWindow *window, SettingsStore &store, const QString &prefix,
-                      const QRect &defaults, QStringList *errors)
-{
-    window->setPlace(storedPlace(store, prefix, defaults, errors));
-}

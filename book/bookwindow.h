@@ -7,7 +7,6 @@
 #include <QWidget>
 
 class QKeyEvent;
-class SettingsStore;
 
 // What the book viewer and the book contents window have in common: a small window that stays
 // on top of the main window, lives as long as the program and is only shown and hidden.
@@ -50,8 +49,3 @@ private:
 
     QPointer<QWidget> m_partner;
 };
-
-// Puts a book window where the settings say, value by value (see storedPlace()), each missing
-// or unreadable value taken from defaults. Read once, when the window is created.
-void applyStoredPlace(BookWindow *window, SettingsStore &store, const QString &prefix,
-                      const QRect &defaults, QStringList *errors);

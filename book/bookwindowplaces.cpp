@@ -1,6 +1,5 @@
 #include "book/bookwindowplaces.h"
 
-#include "settings/appsettings.h"
 
 #include <optional>
 
@@ -50,20 +49,5 @@ QRect restoredContentsPlace(const MainWindowMeasures &main)
     const int top = truncated(main.height * 0.035);
     const int height = main.clientHeight + top;
     const int width = truncated(main.clientWidth * 0.44625);
-    return placeOf(left, top, height, width);
-}
-
-QRect storedPlace(SettingsStore &store, const QString &prefix, const QRect &defaults,
-                  QStringList *errors)
-{
-    auto read = [&](const char *part, int fallback) {
-        const std::optional<int> value = readWindowValue(store, prefix + QLatin1String(part), errors);
-        return value.value_or(fallback);
-    };
-    // Read in the order the settings list them: left, top, height, width.
-    const int left = read("Left", defaults.left());
-    const int top = read("Top", defaults.top());
-    const int height = read("Height", defaults.height());
-    const int width = read("Width", defaults.width());
     return placeOf(left, top, height, width);
 }

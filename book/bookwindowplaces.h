@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-class SettingsStore;
 
 // The places of the book viewer and the book contents window. Both are computed from the size
 // the main window has when they are needed; every product is cut toward zero, once.
@@ -34,10 +33,3 @@ QRect defaultContentsPlace(const MainWindowMeasures &main);
 // the primary screen in pixels.
 QRect restoredViewerPlace(const MainWindowMeasures &main, int screenHeight);
 QRect restoredContentsPlace(const MainWindowMeasures &main);
-
-// The place stored under prefix ("F2" reads F2Left, F2Top, F2Height and F2Width), each value
-// separately: a stored value is taken even when its companions are missing, and a missing one
-// keeps its part of defaults. A value that cannot be read keeps its default too; its message is
-// added to errors, if given. The key is never created.
-QRect storedPlace(SettingsStore &store, const QString &prefix, const QRect &defaults,
-                  QStringList *errors);

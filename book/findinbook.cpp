@@ -3,7 +3,6 @@
 #include "book/bookviewer.h"
 #include "book/reading.h"
 #include "platform/prompts.h"
-#include "settings/appsettings.h"
 
 #include "platform/objectnames.h"
 
@@ -41,13 +40,6 @@ QString inViewerForm(const QString &joined)
 QPoint defaultFindInBookPlace(const MainWindowMeasures &main)
 {
     return QPoint(9, static_cast<int>(main.height * 0.56333));
-}
-
-QPoint storedFindInBookPlace(SettingsStore &store, const QPoint &defaults, QStringList *errors)
-{
-    const int left = readWindowValue(store, QStringLiteral("F9Left"), errors).value_or(defaults.x());
-    const int top = readWindowValue(store, QStringLiteral("F9Top"), errors).value_or(defaults.y());
-    return QPoint(left, top);
 }
 
 int findWindowScalePercent(int clientWidth)

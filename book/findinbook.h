@@ -18,16 +18,10 @@ class Prompts;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class SettingsStore;
 
 // Where the find window opens when no place is stored: 9 pixels from the left edge, at 0.56333
 // of the main window's outer height (cut toward zero).
 QPoint defaultFindInBookPlace(const MainWindowMeasures &main);
-
-// The find window's place as stored in F9Left and F9Top, each value separately: a missing one
-// keeps its part of defaults, and so does one that cannot be read (its message is added to
-// errors, if given). The key is never created.
-QPoint storedFindInBookPlace(SettingsStore &store, const QPoint &defaults, QStringList *errors);
 
 // The percentage by which the find window scales itself when it is created: its client width
 // times 0.2824858757, cut toward zero; about the client width divided by 354, the width the

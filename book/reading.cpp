@@ -91,8 +91,3 @@ ConsultationReading appendConsultationReading(ReadingText &target, const Figure 
     target << QStringLiteral("Ve vývojovém hexagramu se k významu čar nepřihlíží.");
     return result;
 }
-
-QString hexagramMarkerLine(const Figure &primary)
-{
-    return QStringLiteral("CHHEX:") + primary.toDigits();
-}

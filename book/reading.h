@@ -32,6 +32,3 @@ struct ConsultationReading {
 // lines and, when chosen, the developing section.
 ConsultationReading appendConsultationReading(ReadingText &target, const Figure &primary, ReadingOptions options,
                                               const BookText &book = BookText::embedded());
-
-// The first line of a document that carries its figure: "CHHEX:" and six digits, bottom line first.
-QString hexagramMarkerLine(const Figure &primary);

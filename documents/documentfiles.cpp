@@ -6,7 +6,6 @@
 #include "documents/documentwindows.h"
 #include "documents/hexagrammarker.h"
 #include "documents/passworddialog.h"
-#include "model/consultationstate.h"
 #include "platform/prompts.h"
 
 #include <QDir>
@@ -141,7 +140,9 @@ void DocumentFiles::openDocumentFile(const QString &path, std::optional<QStringV
             if (opened) {
                 DocumentSlot &s = m_windows.currentSlot();
                 s.fileName = path;
-                s.lines = decodeDocumentText(*bytes);
+                HexagramMarker::MarkedLines document = HexagramMarker::fromFileLines(decodeDocumentText(*bytes));
+                s.lines = std::move(document.lines);
+                s.figure = document.figure;
             }
         }
     } else {
@@ -153,7 +154,7 @@ void DocumentFiles::openDocumentFile(const QString &path, std::optional<QStringV
         s.selLength = 0;
         m_windows.showCurrentWindow();
     }
-    m_host.clearPanelSelection();
+    m_windows.openingTried();
 }
 
 bool DocumentFiles::openEncipheredFile(const QString &path, std::optional<QStringView> searchPassword)
@@ -180,15 +181,16 @@ bool DocumentFiles::openEncipheredFile(const QString &path, std::optional<QStrin
         m_host.prompts().information(WrongPassword);
         return false;
     }
-    QStringList lines = decodeDocumentText(documentText(*buffer));
-    lines.append(QStringLiteral(" "));
+    HexagramMarker::MarkedLines document = HexagramMarker::fromFileLines(decodeDocumentText(documentText(*buffer)));
+    document.lines.append(QStringLiteral(" "));
 
     m_windows.storeCurrentWindow();
     if (!m_windows.createDocumentWindow(shown(path)))
         return false;
     DocumentSlot &s = m_windows.currentSlot();
     s.fileName = path;
-    s.lines = lines;
+    s.lines = std::move(document.lines);
+    s.figure = document.figure;
     return true;
 }
 
@@ -201,14 +203,12 @@ void DocumentFiles::saveDocument(bool fromSaveMenu)
         return;
     }
 
-    // The marker line goes into the file only when the option asks for it and the document
-    // shown carries a figure; otherwise it leaves the document for good.
-    QStringList lines = m_windows.editorLines();
-    if (m_host.saveMarkerChecked() && m_host.consultation().readingPresent && !s.lines.isEmpty()
-        && HexagramMarker::isMentionedIn(s.lines.first())) {
-        lines.prepend(s.lines.first());
-    }
-    s.lines = lines;
+    // The figure goes into the file only when the option asks for it and the figure is the one
+    // on the panel; otherwise it leaves the document for good.
+    if (!m_savesMarker || !m_readingPresent)
+        s.figure.reset();
+    s.lines = m_windows.editorLines();
+    const QStringList lines = HexagramMarker::toFileLines(s.lines, s.figure);
 
     bool saved = false;
     if (agreeToStandIns(lines)) {
@@ -222,7 +222,7 @@ void DocumentFiles::saveDocument(bool fromSaveMenu)
         return;
     }
 
-    m_host.setCaption(QStringLiteral("Hexora [") + shown(s.fileName) + u']');
+    m_windows.setCaption(QStringLiteral("Hexora [") + shown(s.fileName) + u']');
     m_windows.retitleCurrentWindow();
     s.modified = false;
 }

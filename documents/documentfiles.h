@@ -53,6 +53,12 @@ public:
     // "Uložit &Jako...".
     void saveDocumentAs();
 
+    // "Číslo hexagramu": a document is saved with the figure it carries.
+    void setMarkerSaved(bool saved) { m_savesMarker = saved; }
+    // The figure of the document shown is the one on the panel. A figure that is not (the
+    // consultation was started anew over the document) is not saved, and the document loses it.
+    void setReadingPresent(bool present) { m_readingPresent = present; }
+
 private:
     std::optional<QByteArray> readFile(const QString &path);
     bool writeFile(const QString &path, const QByteArray &bytes);
@@ -64,4 +70,6 @@ private:
     DocumentWindows &m_windows;
     DocumentHost &m_host;
     PasswordAsker &m_passwords;
+    bool m_savesMarker = true;
+    bool m_readingPresent = false;
 };

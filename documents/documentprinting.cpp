@@ -61,7 +61,9 @@ void DocumentPrinting::printDocument()
     if (!m_job.start(lines, margins, page.height(), m_memo.font())) {
         releaseMemo();
         m_host.prompts().error(PrintingFailed);
+        return;
     }
+    emit printingChanged(true);
 }
 
 void DocumentPrinting::printerSetup()
@@ -74,6 +76,7 @@ void DocumentPrinting::printerSetup()
 void DocumentPrinting::jobFinished(PrintJob::Outcome outcome)
 {
     releaseMemo();
+    emit printingChanged(false);
     if (outcome == PrintJob::Outcome::Failed)
         m_host.prompts().error(PrintingFailed);
 }

@@ -36,6 +36,10 @@ public:
     // Esc: throws the running job away; false when none was running.
     bool abortPrinting() { return m_job.abort(); }
 
+signals:
+    // A job took the memo (true) or gave it back (false).
+    void printingChanged(bool printing);
+
 private:
     void jobFinished(PrintJob::Outcome outcome);
     void releaseMemo();

@@ -1,11 +1,10 @@
 #include "documents/documentwindows.h"
 
 #include "documents/documenthost.h"
-#include "documents/hexagrammarker.h"
-#include "model/consultationstate.h"
 #include "platform/clock.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
@@ -33,11 +32,21 @@ QString menuText(const QString &title)
 } // namespace
 
 DocumentWindows::DocumentWindows(DocumentHost &host, QObject *parent)
-    : QObject(parent), m_host(host)
+    : QObject(parent)
+    , m_host(host)
+    , m_menu(std::make_unique<QMenu>(QStringLiteral("&Okno")))
 {
+    m_menu->setObjectName(QStringLiteral("Okno"));
+    auto *group = new QActionGroup(m_menu.get());
     for (int n = 1; n <= SlotCount; ++n) {
+        QAction *a = m_menu->addAction(QString());
+        a->setObjectName(QStringLiteral("Okno%1").arg(n));
+        a->setCheckable(true);
+        a->setVisible(false);
+        group->addAction(a);
+        m_entries[n - 1] = a;
         slot(n).number = n;
-        connect(entry(n), &QAction::triggered, this, [this, n] { switchToWindow(n); });
+        connect(a, &QAction::triggered, this, [this, n] { switchToWindow(n); });
     }
     QTextEdit *editor = m_host.editor();
     editor->installEventFilter(this);
@@ -48,7 +57,13 @@ DocumentWindows::~DocumentWindows() = default;
 
 QAction *DocumentWindows::entry(int n) const
 {
-    return m_host.windowEntries()[n - 1];
+    return m_entries[n - 1];
+}
+
+void DocumentWindows::setCaption(const QString &caption)
+{
+    m_caption = caption;
+    emit captionChanged(caption);
 }
 
 bool DocumentWindows::openNewDocument()
@@ -82,16 +97,16 @@ bool DocumentWindows::createDocumentWindow(const QString &title)
 
     // The newest document's entry stands last, so the menu lists documents oldest first.
     QAction *a = entry(m_currentIndex);
-    QMenu *menu = m_host.windowMenu();
-    menu->removeAction(a);
-    menu->addAction(a);
+    m_menu->removeAction(a);
+    m_menu->addAction(a);
     a->setText(menuText(title));
     a->setChecked(true);
     a->setVisible(true);
 
     free->title = title;
     free->lines.clear();
-    m_host.setCaption(CaptionPrefix + title);
+    free->figure.reset();
+    setCaption(CaptionPrefix + title);
     return true;
 }
 
@@ -100,47 +115,19 @@ void DocumentWindows::storeCurrentWindow()
     DocumentSlot &s = currentSlot();
     if (m_closing || s.isFree())
         return;
-    const std::optional<QString> first = s.lines.isEmpty() ? std::nullopt : std::optional(s.lines.first());
     s.lines = editorLines();
     const QTextCursor caret = m_host.editor()->textCursor();
     s.selStart = caret.selectionStart();
     s.selLength = caret.selectionEnd() - caret.selectionStart();
-    // The marker line never reaches the editor, so it is carried over from the old lines.
-    if (first && HexagramMarker::isMentionedIn(*first))
-        s.lines.prepend(*first);
 }
 
 void DocumentWindows::showCurrentWindow()
 {
-    m_host.clearPanelSelection();
-    DocumentSlot &s = currentSlot();
-    ConsultationState &consultation = m_host.consultation();
-
-    const std::optional<Figure> figure =
-        s.lines.isEmpty() ? std::nullopt : HexagramMarker::figureIn(s.lines.first());
-    consultation.readingPresent = figure.has_value();
-    if (figure) {
-        consultation.primaryFigure = *figure;
-        setEditorLines(s.lines.mid(1));
-        restoreCaret(s);
-        m_host.redrawPanel();
-        m_host.setPanelVisible(true);
-        m_host.setCoinButtonsEnabled(false);
-        m_host.setThrowModeMenuEnabled(false);
-        return;
-    }
-
-    if (!s.lines.isEmpty() && HexagramMarker::isMentionedIn(s.lines.first()))
-        s.lines.removeFirst();  // a broken marker carries no figure and must not be shown
+    emit documentChanged();
+    const DocumentSlot &s = currentSlot();
     setEditorLines(s.lines);
     restoreCaret(s);
-    m_host.setPanelVisible(false);
-    m_host.setCoinButtonsEnabled(true);
-    if (consultation.linesDrawn == 0) {
-        m_host.setLinePaperMenuEnabled(true);
-        // After a throw by computer has begun, the throw mode stays as it is.
-        m_host.setThrowModeMenuEnabled(!consultation.throwStarted);
-    }
+    emit currentDocumentShown(s.figure);
 }
 
 void DocumentWindows::restoreCaret(const DocumentSlot &s)
@@ -160,7 +147,7 @@ void DocumentWindows::switchToWindow(int n)
     storeCurrentWindow();
     m_currentIndex = n;
     entry(n)->setChecked(true);
-    m_host.setCaption(CaptionPrefix + slot(n).title);
+    setCaption(CaptionPrefix + slot(n).title);
     showCurrentWindow();
 }
 
@@ -180,12 +167,12 @@ void DocumentWindows::activateNewestWindow()
     if (newest != 0)
         switchToWindow(newest);
     else
-        m_host.startNewConsultation();  // the program always keeps one document
+        emit lastDocumentClosed();
 }
 
 int DocumentWindows::menuPosition(int n) const
 {
-    return int(m_host.windowMenu()->actions().indexOf(entry(n)));
+    return int(m_menu->actions().indexOf(entry(n)));
 }
 
 int DocumentWindows::slotOfFile(const QString &path) const
@@ -210,7 +197,7 @@ int DocumentWindows::checkedSlot() const
 // switch, the file name in brackets right after a save.
 QString DocumentWindows::questionAboutCurrent() const
 {
-    return QStringLiteral("Soubor \"") + m_host.caption().mid(7) + QStringLiteral("\" není uložen. Checete jej uložit?");
+    return QStringLiteral("Soubor \"") + m_caption.mid(7) + QStringLiteral("\" není uložen. Checete jej uložit?");
 }
 
 // Runs the save the user asked for; true when the document is safely saved. A save can be
@@ -240,7 +227,7 @@ void DocumentWindows::closeCurrentWindow()
     const int n = checkedSlot();
     if (n == 0) {
         m_closing = false;
-        m_host.clearPanelSelection();
+        emit documentChanged();
         return;
     }
     m_currentIndex = n;
@@ -256,6 +243,7 @@ void DocumentWindows::closeCurrentWindow()
 
     DocumentSlot &s = slot(n);
     s.lines.clear();
+    s.figure.reset();
     s.title.clear();
     s.fileName.clear();
     s.modified = false;
@@ -302,6 +290,25 @@ void DocumentWindows::markModified()
 {
     if (!currentSlot().isFree())
         currentSlot().modified = true;
+}
+
+void DocumentWindows::putReading(const QStringList &lines, const Figure &figure)
+{
+    setEditorLines(lines);
+    QTextEdit *editor = m_host.editor();
+    QTextCursor caret = editor->textCursor();
+    caret.movePosition(QTextCursor::Start);
+    editor->setTextCursor(caret);
+
+    DocumentSlot &s = currentSlot();
+    s.lines = lines;
+    s.figure = figure;
+    markModified();
+}
+
+void DocumentWindows::openingTried()
+{
+    emit documentChanged();
 }
 
 QStringList DocumentWindows::editorLines() const

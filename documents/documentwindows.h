@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/figure.h"
 #include "platform/prompts.h"
 
 #include <QObject>
@@ -8,44 +9,57 @@
 
 #include <array>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class DocumentHost;
 class QAction;
+class QActionGroup;
+class QMenu;
 
 // One of the nine places a document can be open in. Slot n is bound for good to the menu entry
 // "Okno<n>"; a slot whose title is empty is free.
 struct DocumentSlot {
     int number = 0;         // 1..9
     QString title;          // "Nový <n>" for a new document, the file's path otherwise
-    QStringList lines;      // the whole document while the slot is not shown; marker line first
+    QStringList lines;      // the whole text while the slot is not shown
+    std::optional<Figure> figure;  // the figure of the consultation the document carries
     QString fileName;       // the file the document belongs to; empty until it is saved
     bool modified = false;  // changes not yet saved
     int selStart = 0;       // caret and selection of the editor when the slot was last left
     int selLength = 0;
 
     bool isFree() const { return title.isEmpty(); }
+    bool hasFile() const { return !fileName.isEmpty(); }
 };
 
 // The open documents of the program. There is one editor; it always shows the current document,
 // and the "Okno" menu lists the documents in the order they were created or opened. Switching
 // stores the editor's text, caret and selection into the slot being left and puts back those of
-// the slot chosen. The figure of a consultation travels with its document only in the hidden
-// marker line (see hexagrammarker.h); showing a document that carries one restores the figure.
+// the slot chosen. A document may carry the figure of its consultation; showing it announces
+// that figure (currentDocumentShown), and the consultation takes it up again.
 //
-// The main window provides the editor, the menu and the panel and coin controls through
-// DocumentHost. Saving a document belongs to the file commands (DocumentFiles), which register
-// themselves as the save handler used by the close questions.
+// The window it lives in provides the editor and the dialogs through DocumentHost; the caption
+// and the "Okno" menu are made here, and the window shows them. Saving a document belongs to
+// the file commands (DocumentFiles), which register themselves as the save handler used by the
+// close questions.
 class DocumentWindows : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int SlotCount = 9;
 
-    // Connects the menu entries Okno1..Okno9 and watches the editor for edits. Opens no document:
-    // the program start calls openNewDocument().
+    // Makes the "&Okno" menu with its entries Okno1..Okno9 and watches the editor for edits.
+    // Opens no document: the program start calls openNewDocument().
     explicit DocumentWindows(DocumentHost &host, QObject *parent = nullptr);
     ~DocumentWindows() override;
+
+    // "&Okno": one hidden radio entry per slot, shown while the slot holds a document.
+    QMenu *windowMenu() const { return m_menu.get(); }
+    // The main window's caption: "Hexora  " and the current document's title, or after a save
+    // "Hexora [" and its file name "]".
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
 
     // A new document "Nový <n>" with the date line and "Otázka: ", the caret after it. False,
     // after telling the user, when nine documents are open; the numbering does not advance then.
@@ -53,9 +67,9 @@ public:
     // Takes the lowest free slot for a document titled `title` and makes it current; the caller
     // fills its lines and the editor. False, after telling the user, when all nine are taken.
     bool createDocumentWindow(const QString &title);
-    // The editor's text, caret and selection into the current slot, its marker line kept on top.
+    // The editor's text, caret and selection into the current slot.
     void storeCurrentWindow();
-    // The current slot into the editor; its marker, if valid, becomes the primary figure.
+    // The current slot into the editor; announces the figure it carries.
     void showCurrentWindow();
     void switchToWindow(int n);
     // Switches to the document created or opened last; opens a new one when none is left.
@@ -73,6 +87,13 @@ public:
 
     // The current document has changes (typing, a reading written, an edit command).
     void markModified();
+
+    // The reading of a finished consultation: the current document becomes `lines`, shown from
+    // the top, carries `figure` from now on (a figure it carried before gives way), and is
+    // modified.
+    void putReading(const QStringList &lines, const Figure &figure);
+    // An opening was tried, whether it succeeded or not: see documentChanged().
+    void openingTried();
 
     DocumentSlot &slot(int n) { return m_slots[n - 1]; }
     const DocumentSlot &slot(int n) const { return m_slots[n - 1]; }
@@ -97,6 +118,16 @@ public:
     // Saves the current document as the close questions' "Yes" does (not from the Save menu).
     void setSaveHandler(std::function<void()> saveCurrentDocument);
 
+signals:
+    void captionChanged(const QString &caption);
+    // A document became current or was opened, or one was closed, or an opening was tried: a
+    // choice made on the figure of the document shown before no longer applies.
+    void documentChanged();
+    // The current document is in the editor now; `figure` is the figure it carries, if any.
+    void currentDocumentShown(const std::optional<Figure> &figure);
+    // The last document was closed. The program always keeps one: a new consultation starts.
+    void lastDocumentClosed();
+
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
@@ -108,6 +139,9 @@ private:
     void restoreCaret(const DocumentSlot &s);
 
     DocumentHost &m_host;
+    std::unique_ptr<QMenu> m_menu;
+    std::array<QAction *, SlotCount> m_entries{};
+    QString m_caption;
     std::array<DocumentSlot, SlotCount> m_slots;
     int m_currentIndex = 1;
     int m_openCount = 0;

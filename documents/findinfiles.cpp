@@ -8,8 +8,6 @@
 #include "documents/documentwindows.h"
 #include "documents/hexagrammarker.h"
 #include "platform/prompts.h"
-#include "settings/appsettings.h"
-#include "settings/settingsstore.h"
 
 #include "platform/objectnames.h"
 
@@ -59,11 +57,9 @@ QString withoutBlanks(const QString &text)
 
 // A document's text as the editor will show it, where the positions of a match must hold: the
 // marker line stays hidden, and a line break counts as one character.
-QString shownText(QStringList lines)
+QString shownText(const QStringList &fileLines)
 {
-    if (!lines.isEmpty() && HexagramMarker::isMentionedIn(lines.first()))
-        lines.removeFirst();
-    return lines.join(u'\n');
+    return HexagramMarker::fromFileLines(fileLines).lines.join(u'\n');
 }
 
 void wipe(QByteArray &key)
@@ -79,14 +75,7 @@ QPoint defaultFindInFilesPlace(int mainWindowHeight)
     return QPoint(9, static_cast<int>(mainWindowHeight * 0.09666));
 }
 
-QPoint storedFindInFilesPlace(SettingsStore &store, const QPoint &defaults, QStringList *errors)
-{
-    const int left = readWindowValue(store, Setting::F10Left, errors).value_or(defaults.x());
-    const int top = readWindowValue(store, Setting::F10Top, errors).value_or(defaults.y());
-    return QPoint(left, top);
-}
-
-FindInFiles::FindInFiles(DocumentHost &host, DocumentWindows &windows, const QPoint &defaultPlace, QWidget *parent)
+FindInFiles::FindInFiles(DocumentHost &host, DocumentWindows &windows, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_host(host)
@@ -111,12 +100,6 @@ FindInFiles::FindInFiles(DocumentHost &host, DocumentWindows &windows, const QPo
 
     // A click into the document makes the next search in it start at the caret.
     m_host.editor()->viewport()->installEventFilter(this);
-
-    SettingsStore store;
-    QStringList errors;
-    move(storedFindInFilesPlace(store, defaultPlace, &errors));
-    for (const QString &error : errors)
-        m_host.prompts().error(error);
 
     const QString documents = m_host.documentsFolder();
     setDirectory(QFileInfo(documents).isDir() ? documents : QDir::currentPath());

@@ -20,15 +20,10 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
-class SettingsStore;
 
 // Where the window opens when no place is stored: 9 pixels from the left edge, at 0.09666 of the
 // main window's outer height (cut toward zero).
 QPoint defaultFindInFilesPlace(int mainWindowHeight);
-
-// The place stored in F10Left and F10Top, each value separately: a missing one keeps its part of
-// defaults, and so does one that cannot be read (its message is added to errors, if given).
-QPoint storedFindInFilesPlace(SettingsStore &store, const QPoint &defaults, QStringList *errors);
 
 // "Hledat": looks for a text in the saved documents of one folder, the plain ".txt" files first
 // and the enciphered ".txg" files after them, and opens the first file holding it as a document
@@ -46,9 +41,8 @@ class FindInFiles : public QWidget {
     Q_OBJECT
 
 public:
-    // Reads its place from the settings and starts in the documents folder (the current folder
-    // when that does not exist).
-    FindInFiles(DocumentHost &host, DocumentWindows &windows, const QPoint &defaultPlace, QWidget *parent = nullptr);
+    // Starts in the documents folder (the current folder when that does not exist).
+    FindInFiles(DocumentHost &host, DocumentWindows &windows, QWidget *parent = nullptr);
     ~FindInFiles() override;
 
     // The file commands and the password dialog come into being after this window; it needs

@@ -29,4 +29,22 @@ std::optional<Figure> figureIn(QStringView line)
     return Figure::fromDigits(digits);
 }
 
+MarkedLines fromFileLines(QStringList lines)
+{
+    MarkedLines marked;
+    if (!lines.isEmpty() && isMentionedIn(lines.first())) {
+        marked.figure = figureIn(lines.first());
+        lines.removeFirst();
+    }
+    marked.lines = std::move(lines);
+    return marked;
+}
+
+QStringList toFileLines(QStringList lines, const std::optional<Figure> &figure)
+{
+    if (figure)
+        lines.prepend(lineFor(*figure));
+    return lines;
+}
+
 } // namespace HexagramMarker

@@ -1,62 +1,74 @@
 #pragma once
 
+#include "model/coins.h"
+#include "model/trigram.h"
 #include "settings/fonttext.h"
 
 #include <QImage>
 #include <QObject>
 
-class MainWindow;
+class Clock;
+class Prompts;
+class SoundPlayer;
+struct MainMenu;
 
-// The text style of the trigram descriptions: the document's font name and colour.
-constexpr int kDocumentTextStyle = 6;
+// A coin strip and the number of frames it holds side by side.
+struct CoinStrip {
+    QImage picture;
+    int frames = 0;
+};
 
-// The look of the table and of the document: the pictures chosen in the "Nastavení" menu, the
-// coin metal, the sound, and the document's font and colours that the other text views copy.
+// The look of the table and of the document. The pictures, the coin metal and the sound are
+// chosen by the ticks of the "Nastavení" menu, where the choices live; this class reads them and
+// hands out the pictures they name, so every part of the table draws on what is chosen now. It
+// also keeps the document's font and colours, which the other text views copy.
 class Appearance : public QObject {
     Q_OBJECT
 
 public:
-    explicit Appearance(MainWindow &window);
+    Appearance(const MainMenu &menu, const Clock &clock, SoundPlayer &sound, Prompts &prompts,
+               QObject *parent = nullptr);
 
-    void loadTableWood();
-    void loadCirclePicture();
-    void loadLinePaper();
-    void loadPanelPaper();
-    // The strip of the current throw mode in the current metal, on all three coins, each on frame 0.
-    void loadCoinStrips();
+    // With "Zobrazovat náhodně" ticked, each call picks a wood by the clock's seconds.
+    QImage tableWood() const;
+    TrigramArrangement arrangement() const;
+    QImage circlePicture() const;
+    QImage linePaper() const;
+    // The paper the panel draws its figure on, in a format that can be drawn on.
+    QImage panelPaper() const;
+    // The strip of the throw mode in the metal ticked.
+    CoinStrip coinStrip(ThrowMode mode) const;
+
+    // Picks the sound that follows a reading: the one ticked, or one by the clock's seconds.
     void chooseSound();
     // Plays the chosen sound unless "Žádný" is ticked.
     void playChosenSound();
-
-    // The paper the panel draws its figure on (loaded by loadPanelPaper).
-    const QImage &panelPaper() const { return m_panelPaper; }
+    // A sound item was picked: the sound is chosen and played at once, unless it is "Žádný".
+    void pickSound();
 
     // The document's look. Colours are kept as stored values so that system colours stay system
     // colours when the settings are saved.
-    FontSpec editorFont() const;
+    FontSpec editorFont() const { return m_font; }
     ColorValue editorBackground() const { return m_background; }
     void setEditorLook(const FontSpec &font, ColorValue background);
+    QFont font() const;
+    QColor textColour() const;
+    QColor backgroundColour() const;
 
-    // Menu commands.
+    // Menu commands of the document's look.
     void chooseBackgroundColour();
     void chooseFont();
     void useSystemColours();
-    void pickWood();
-    void pickCirclePaper();
-    void pickLinePaper();
-    void pickPanelPaper();
-    void pickCoinMetal();
-    void pickSound();
 
 signals:
-    // The panel paper changed while a reading is present: the panel picture is drawn anew.
-    void panelPaperChanged();
+    // The document's font or colours changed; every text view that follows them takes them up.
+    void editorLookChanged();
 
 private:
-    void applyEditorLook();
-
-    MainWindow &m_window;
-    QImage m_panelPaper;
+    const MainMenu &m_menu;
+    const Clock &m_clock;
+    SoundPlayer &m_sound;
+    Prompts &m_prompts;
     FontSpec m_font;
     ColorValue m_background = clWindow;
 };

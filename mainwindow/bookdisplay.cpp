@@ -1,104 +1,39 @@
 #include "mainwindow/bookdisplay.h"
 
+#include "book/reading.h"
 #include "book/bookcontents.h"
 #include "book/bookviewer.h"
-#include "book/bookwindow.h"
-#include "book/reading.h"
-#include "mainwindow/mainmenu.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/trigramcircle.h"
-#include "platform/prompts.h"
-#include "settings/settingsstore.h"
+#include "mainwindow/mainlayout.h"
+#include "model/consultationstate.h"
 
-#include <QAction>
 #include <QGuiApplication>
-#include <QListWidget>
-#include <QMenuBar>
+#include <QMainWindow>
 #include <QScreen>
-#include <QTextEdit>
 
-namespace {
-
-QRect availableScreenArea()
-{
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
-}
-
-} // namespace
-
-BookDisplay::BookDisplay(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
-    , m_viewer(new BookViewer(&window))
-    , m_contents(new BookContents(&window))
+BookDisplay::BookDisplay(QMainWindow *mainWindow, ConsultationState &state)
+    : QObject(mainWindow)
+    , m_mainWindow(mainWindow)
+    , m_state(state)
+    , m_viewer(new BookViewer(mainWindow))
+    , m_contents(new BookContents(mainWindow))
 {
     m_viewer->setPartner(m_contents);
     m_contents->setPartner(m_viewer);
-    placeWindows();
-    followEditorLook();
-
-    TrigramCircle &circle = window.circle();
-    connect(&circle, &TrigramCircle::hexagramChosen, this, &BookDisplay::fillViewer);
-    connect(m_contents, &BookContents::entryActivated, this, &BookDisplay::activateEntry);
-    connect(m_contents, &BookContents::activatedWithoutEntry, &circle, &TrigramCircle::resetCircle);
-    // The user closed the viewer: the circle is cleared with it (the contents window, when shown,
-    // takes the focus by itself). The find in the book follows BookViewer::shown and closed.
-    connect(m_viewer, &BookWindow::closed, &circle, &TrigramCircle::resetCircle);
-    connect(&window, &MainWindow::editorLookChanged, this, &BookDisplay::followEditorLook);
-
-    MainMenu &menu = window.menu();
-    connect(menu.ObsahKnihy, &QAction::triggered, this, &BookDisplay::showContents);
-    connect(menu.SoupisHex, &QAction::triggered, this, &BookDisplay::showContents);
 }
 
-void BookDisplay::placeWindows()
+void BookDisplay::setPlaces(const QRect &viewer, const QRect &contents)
 {
-    // Each window reads its own values, each value separately; a missing one is computed from
-    // the main window, one that cannot be read is reported and computed too.
-    const MainWindowMeasures main = mainMeasures();
-    SettingsStore store;
-    QStringList errors;
-    applyStoredPlace(m_viewer, store, QString(viewerPlacePrefix), defaultViewerPlace(main), &errors);
-    applyStoredPlace(m_contents, store, QString(contentsPlacePrefix), defaultContentsPlace(main), &errors);
-    for (const QString &error : errors)
-        m_window.prompts().error(error);
-}
-
-MainWindowMeasures BookDisplay::mainMeasures() const
-{
-    return mainWindowMeasures(m_window);
-}
-
-MainWindowMeasures mainWindowMeasures(const MainWindow &window)
-{
-    if (window.isVisible()) {
-        const QWidget *client = window.centralWidget();
-        return {client->width(), client->height(), window.frameGeometry().height()};
-    }
-    // Not shown yet: it opens maximised, with the table below the menu bar.
-    const QSize available = availableScreenArea().size();
-    const int menuHeight = window.menuBar()->sizeHint().height();
-    return {available.width(), available.height() - menuHeight, available.height()};
+    m_viewer->setPlace(viewer);
+    m_contents->setPlace(contents);
 }
 
 void BookDisplay::fillViewer()
 {
     // The viewer's text is built apart from every document; the current one stays untouched.
-    ConsultationState &state = m_window.state();
     ReadingText lines;
-    state.currentHeading = appendHexagramBlock(lines, state.currentFigure, true);
-    m_viewer->showText(state.currentHeading, joinReading(lines));
-    state.circleState = CircleState::Showing;
-}
-
-void BookDisplay::activateEntry(HexagramNumber hexagram)
-{
-    // A half-chosen pair on the circle must not take part: the circle is cleared first.
-    TrigramCircle &circle = m_window.circle();
-    circle.resetCircle();
-    circle.chooseTrigram(lowerTrigramOf(hexagram));
-    circle.chooseTrigram(upperTrigramOf(hexagram));
+    m_state.currentHeading = appendHexagramBlock(lines, m_state.currentFigure, true);
+    m_viewer->showText(m_state.currentHeading, joinReading(lines));
+    m_state.circleState = CircleState::Showing;
 }
 
 void BookDisplay::showContents()
@@ -109,7 +44,6 @@ void BookDisplay::showContents()
 void BookDisplay::setContentsEnabled(bool enabled)
 {
     m_contents->setListEnabled(enabled);
-    m_window.menu().SoupisHex->setEnabled(enabled);
 }
 
 void BookDisplay::closeByF9()
@@ -118,7 +52,7 @@ void BookDisplay::closeByF9()
     if (m_viewer->isVisible())
         m_viewer->hide();
     else
-        m_window.circle().resetCircle();
+        emit circleResetRequested();
     if (m_contents->isVisible())
         m_contents->close();
 }
@@ -145,19 +79,15 @@ QRect BookDisplay::contentsPlace() const
 
 void BookDisplay::restorePlaces()
 {
-    const MainWindowMeasures main = mainMeasures();
+    const MainWindowMeasures main = measuresOf(*m_mainWindow);
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : main.height;
     m_viewer->setPlace(restoredViewerPlace(main, screenHeight));
     m_contents->setPlace(restoredContentsPlace(main));
 }
 
-void BookDisplay::followEditorLook()
+void BookDisplay::followEditorLook(const QFont &font, const QColor &text, const QColor &background)
 {
-    const QTextEdit *editor = m_window.controls().RichEdit2;
-    const QPalette look = editor->palette();
-    const QColor text = look.color(QPalette::Text);
-    const QColor background = look.color(QPalette::Base);
-    m_viewer->setLook(editor->font(), text, background);
-    m_contents->setLook(editor->font().family(), text, background);
+    m_viewer->setLook(font, text, background);
+    m_contents->setLook(font.family(), text, background);
 }

@@ -1,15 +1,14 @@
 #pragma once
 
-#include "book/bookwindowplaces.h"
-#include "model/hexagram.h"
-
 #include <QObject>
-#include <QPoint>
 #include <QRect>
 
 class BookContents;
 class BookViewer;
-class MainWindow;
+class QColor;
+class QFont;
+class QMainWindow;
+struct ConsultationState;
 
 // The book viewer and the contents window as the main window uses them: both are created hidden
 // at start and live as long as the program. A hexagram composed on the trigram circle, picked in
@@ -19,8 +18,8 @@ class BookDisplay : public QObject {
     Q_OBJECT
 
 public:
-    // Creates the viewer, then the contents window, and puts both where the settings say.
-    explicit BookDisplay(MainWindow &window);
+    // Creates the viewer, then the contents window, over mainWindow.
+    BookDisplay(QMainWindow *mainWindow, ConsultationState &state);
 
     BookViewer &viewer() const { return *m_viewer; }
     BookContents &contents() const { return *m_contents; }
@@ -31,40 +30,33 @@ public:
 
     // "Obsah Knihy proměn..." and "Soupis Hexagramů...".
     void showContents();
-    // The list and "Soupis Hexagramů..." are blocked while a consultation's lines are thrown.
+    // The list is blocked while a consultation's lines are thrown.
     void setContentsEnabled(bool enabled);
 
-    // F9 in the main window: hides a shown viewer (the circle keeps its hexagram), or else clears
-    // the circle; then closes a shown contents window.
+    // F9 in the main window: hides a shown viewer (the circle keeps its hexagram), or else asks
+    // for the circle to be cleared; then closes a shown contents window.
     void closeByF9();
     // Tab in the main window: the viewer takes the focus when shown, then the contents when shown.
     void focusByTab();
 
-    // The places "Uložit nastavení" writes.
+    // The places the settings keep.
+    void setPlaces(const QRect &viewer, const QRect &contents);
     QRect viewerPlace() const;
     QRect contentsPlace() const;
     // "Původní nastavení": both windows back where the program first put them.
     void restorePlaces();
 
-    // The main window's measures the windows' places follow: the window as it is when shown, the
-    // maximised window it will be before that.
-    MainWindowMeasures mainMeasures() const;
+    // The viewer's text takes the document's background and whole font; the list its
+    // background, font colour and font name.
+    void followEditorLook(const QFont &font, const QColor &text, const QColor &background);
 
-public slots:
-    // The viewer's text takes the editor's background and whole font; the list its background,
-    // font colour and font name.
-    void followEditorLook();
+signals:
+    // F9 found the viewer hidden: the trigram circle is to be cleared.
+    void circleResetRequested();
 
 private:
-    void placeWindows();
-    void activateEntry(HexagramNumber hexagram);
-
-    MainWindow &m_window;
+    QMainWindow *m_mainWindow;
+    ConsultationState &m_state;
     BookViewer *m_viewer = nullptr;     // TForm2
     BookContents *m_contents = nullptr; // TForm3
 };
-
-// The main window's measures the secondary windows' places follow: the window as it is when
-// shown, the maximised window it will be before that. Windows created before the book display
-// need them too.
-MainWindowMeasures mainWindowMeasures(const MainWindow &window);

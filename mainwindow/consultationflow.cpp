@@ -1,30 +1,19 @@
 #include "mainwindow/consultationflow.h"
 
-#include "book/reading.h"
-#include "documents/documentprinting.h"
 #include "documents/documentwindows.h"
-#include "documents/hexagrammarker.h"
 #include "mainwindow/appearance.h"
-#include "mainwindow/hexagrampanel.h"
 #include "mainwindow/linedrawing.h"
-#include "mainwindow/mainmenu.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/trigramcircle.h"
-#include "model/coins.h"
+#include "mainwindow/mainlayout.h"
+#include "model/consultationstate.h"
 #include "platform/clock.h"
 #include "platform/cursors.h"
 #include "platform/framestrippicture.h"
+#include "platform/objectnames.h"
 #include "platform/picturebox.h"
 #include "platform/prompts.h"
 
-#include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QTextCursor>
-#include <QTextEdit>
 #include <QTimer>
-#include <QWindow>
 
 #include <algorithm>
 
@@ -40,112 +29,166 @@ constexpr int kTurnTicks = 6;
 constexpr int kLinesInFigure = 6;
 // The fifth line is where a document that has a file is offered for writing.
 constexpr int kWriteQuestionLine = 5;
-// Client widths above this draw the ring of an old yang line in its wide-window box.
-constexpr int kWideWindow = 700;
 
-const QString NewDocumentWord = QStringLiteral("Nový");
+constexpr int kCoinTurnInterval = 50;
+constexpr int kSpinInterval = 20;
+constexpr int kFastSpinInterval = 5;
 
-// Exactly the given modifier among Shift, Ctrl, Alt and Meta (the keypad flag is no modifier).
-bool exactly(Qt::KeyboardModifiers held, Qt::KeyboardModifier modifier)
-{
-    const Qt::KeyboardModifiers relevant =
-        held & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
-    return relevant == modifier;
-}
+// The coin buttons lie on the wood: dark, with white numbers.
+const QString kCoinButtonStyle = QStringLiteral(
+    "QPushButton { color: white; font-weight: bold; font-size: 14px;"
+    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6b4a2f, stop:1 #3b2616);"
+    " border: 1px solid #22150b; border-radius: 4px; }"
+    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #805a3a, stop:1 #4a301c); }"
+    "QPushButton:pressed { background: #2e1d10; }"
+    "QPushButton:disabled { color: #9c8a78; background: #4a3a2c; border-color: #3a2c20; }");
 
 } // namespace
 
-ConsultationFlow::ConsultationFlow(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
+ConsultationFlow::ConsultationFlow(QWidget *table, ConsultationState &state, DocumentWindows &documents,
+                                   const Appearance &look, Prompts &prompts, const Clock &clock, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_documents(documents)
+    , m_look(look)
+    , m_prompts(prompts)
+    , m_clock(clock)
+    , m_paper(named(new PictureBox(table), "Image2"))
+    , m_turnTimer(named(new QTimer(this), "Timer1"))
 {
-    MainControls &c = window.controls();
-    MainMenu &m = window.menu();
-    for (int k = 1; k <= 3; ++k)
-        connect(c.Button[k - 1], &QPushButton::clicked, this, [this, k] { coinButtonClicked(k); });
-    connect(c.Timer1, &QTimer::timeout, this, &ConsultationFlow::animationTick);
-    connect(c.Image2, &PictureBox::pressed, this, [this](Qt::MouseButton button) {
+    for (int k = 1; k <= 3; ++k) {
+        FrameStripPicture *coin = named(new FrameStripPicture(table), QStringLiteral("AnimatedImage%1").arg(k));
+        coin->setAnimationInterval(kSpinInterval);
+        connect(coin, &FrameStripPicture::pressed, this, &ConsultationFlow::pressed);
+        m_coins[k - 1] = coin;
+
+        auto *button = named(new QPushButton(QStringLiteral("&%1").arg(k), table), QStringLiteral("Button%1").arg(k));
+        button->setStyleSheet(kCoinButtonStyle);
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, k] { coinButtonClicked(k); });
+        m_coinButtons[k - 1] = button;
+    }
+    m_paper->setToolTip(QStringLiteral("Vykreslit čáru"));
+    m_paper->setPicture(m_look.linePaper());
+    connect(m_paper, &PictureBox::pressed, this, [this](Qt::MouseButton button) {
+        emit pressed(button);
         if (button == Qt::LeftButton)
             paperClicked();
     });
-    connect(m.Zrusit1, &QAction::triggered, this, &ConsultationFlow::cancelConsultation);
-    connect(m.Pocitacem, &QAction::triggered, this, &ConsultationFlow::chooseThrowByComputer);
-    connect(m.Rucne, &QAction::triggered, this, &ConsultationFlow::chooseThrowByHand);
-    // Every key release reaches the application first; only those of the main window's own
-    // top-level window are ours (see eventFilter).
-    qApp->installEventFilter(this);
+    m_turnTimer->setInterval(kCoinTurnInterval);
+    connect(m_turnTimer, &QTimer::timeout, this, &ConsultationFlow::animationTick);
 }
 
-bool ConsultationFlow::byComputer() const
+QSize ConsultationFlow::paperSize() const
 {
-    return m_window.menu().Pocitacem->isChecked();
+    return m_paper->picture().size();
+}
+
+void ConsultationFlow::place(const MainLayout &layout, bool wideTable)
+{
+    m_wideTable = wideTable;
+    for (int k = 0; k < 3; ++k) {
+        m_coins[k]->move(layout.coins[k].topLeft());
+        m_coinButtons[k]->setGeometry(layout.coinButtons[k]);
+    }
+    m_paper->setGeometry(layout.paper);
+}
+
+void ConsultationFlow::setThrowMode(ThrowMode mode)
+{
+    m_mode = mode;
+    setUpThrowMode();
+}
+
+void ConsultationFlow::setFastRotation(bool fast)
+{
+    for (FrameStripPicture *coin : m_coins)
+        coin->setAnimationInterval(fast ? kFastSpinInterval : kSpinInterval);
+}
+
+void ConsultationFlow::setCoinButtonsEnabled(bool enabled)
+{
+    for (QPushButton *button : m_coinButtons)
+        button->setEnabled(enabled);
+}
+
+void ConsultationFlow::setCanCancel(bool can)
+{
+    m_canCancel = can;
+    emit cancelAvailable(can);
 }
 
 void ConsultationFlow::setPaperTakesClicks(bool takes)
 {
     m_paperTakesClicks = takes;
-    m_window.controls().Image2->setCursor(hexoraCursor(takes ? CursorKind::Hand : CursorKind::BlockedHand));
+    m_paper->setCursor(hexoraCursor(takes ? CursorKind::Hand : CursorKind::BlockedHand));
+}
+
+void ConsultationFlow::setReadingPresent(bool present)
+{
+    m_state.readingPresent = present;
+    emit readingPresentChanged(present);
 }
 
 bool ConsultationFlow::anyCoinTurning() const
 {
-    for (const Coin &coin : m_window.state().coins)
-        if (coin.state == CoinState::Moving || coin.state == CoinState::MovingBack)
-            return true;
-    return false;
+    return std::any_of(m_state.coins.begin(), m_state.coins.end(), [](const Coin &coin) {
+        return coin.state == CoinState::Moving || coin.state == CoinState::MovingBack;
+    });
+}
+
+void ConsultationFlow::reloadCoinStrips()
+{
+    const CoinStrip strip = m_look.coinStrip(m_mode);
+    for (FrameStripPicture *coin : m_coins) {
+        const int frame = coin->frame();
+        coin->setStrip(strip.picture, strip.frames);
+        coin->setFrame(frame);
+    }
+}
+
+void ConsultationFlow::reloadPaper()
+{
+    m_paper->setPicture(m_look.linePaper());
 }
 
 void ConsultationFlow::setUpThrowMode()
 {
-    ConsultationState &state = m_window.state();
-    MainControls &c = m_window.controls();
     const bool computer = byComputer();
     // A coin spinning when the mode is set up again (a cancel mid-throw) stops where it lies.
-    for (FrameStripPicture *coin : c.AnimatedImage)
+    for (FrameStripPicture *coin : m_coins)
         coin->stopSpin();
-    c.Timer1->stop();
-    m_window.appearance().loadCoinStrips();
-    for (Coin &coin : state.coins) {
+    m_turnTimer->stop();
+    const CoinStrip strip = m_look.coinStrip(m_mode);
+    for (FrameStripPicture *coin : m_coins) {
+        coin->setStrip(strip.picture, strip.frames);
+        coin->setFrame(0);
+    }
+    for (Coin &coin : m_state.coins) {
         coin.state = CoinState::Still;
         coin.coinValue = computer ? 0 : 3;
     }
     setPaperTakesClicks(!computer);
     if (!computer)
-        m_window.setCoinButtonsEnabled(true);
-}
-
-void ConsultationFlow::chooseThrowByComputer()
-{
-    m_window.menu().Pocitacem->setChecked(true);
-    m_window.menu().Rucne->setChecked(false);
-    setUpThrowMode();
-}
-
-void ConsultationFlow::chooseThrowByHand()
-{
-    m_window.menu().Rucne->setChecked(true);
-    m_window.menu().Pocitacem->setChecked(false);
-    setUpThrowMode();
+        setCoinButtonsEnabled(true);
 }
 
 void ConsultationFlow::coinButtonClicked(int k)
 {
-    ConsultationState &state = m_window.state();
-    MainControls &c = m_window.controls();
-    Coin &coin = state.coins[k - 1];
-    FrameStripPicture *picture = c.AnimatedImage[k - 1];
+    Coin &coin = m_state.coins[k - 1];
+    FrameStripPicture *picture = m_coins[k - 1];
     const bool computer = byComputer();
 
     if (computer) {
         // Once a coin has been thrown by computer the mode stays until a new figure or a cancel.
-        state.throwStarted = true;
-        m_window.setThrowModeMenuEnabled(false);
+        m_state.throwStarted = true;
+        emit throwModeLocked(true);
         picture->startSpin();
     }
-    if (!c.Timer1->isActive())
-        c.Timer1->start();
-    state.animationTick = 0;
-    const QTime now = m_window.services().clock->timeOfDay();
+    if (!m_turnTimer->isActive())
+        m_turnTimer->start();
+    m_state.animationTick = 0;
+    const QTime now = m_clock.timeOfDay();
     const int units = clockUnits(now.second(), now.msec());
 
     if (coin.state == CoinState::Still) {
@@ -166,26 +209,24 @@ void ConsultationFlow::coinButtonClicked(int k)
     picture->stopSpin();
     picture->setFrame(coin.coinValue == 2 ? kFaceDownFrame : kFaceUpFrame);
     coin.state = CoinState::Still;
-    state.animationTick = 0;
-    c.Button[k - 1]->setEnabled(false);
+    m_state.animationTick = 0;
+    m_coinButtons[k - 1]->setEnabled(false);
     recordThrow();
 }
 
 void ConsultationFlow::animationTick()
 {
-    ConsultationState &state = m_window.state();
-    MainControls &c = m_window.controls();
     if (!byComputer()) {
-        ++state.animationTick;  // one byte: wraps from 255 to 0
-        const int tick = state.animationTick;
+        ++m_state.animationTick;  // one byte: wraps from 255 to 0
+        const int tick = m_state.animationTick;
         for (int k = 0; k < 3; ++k) {
-            Coin &coin = state.coins[k];
+            Coin &coin = m_state.coins[k];
             if (coin.state == CoinState::Moving) {
-                c.AnimatedImage[k]->setFrame(tick);
+                m_coins[k]->setFrame(tick);
                 if (tick == kTurnTicks)
                     coin.state = CoinState::Turned;
             } else if (coin.state == CoinState::MovingBack) {
-                c.AnimatedImage[k]->setFrame(kTurnTicks - tick);
+                m_coins[k]->setFrame(kTurnTicks - tick);
                 if (tick == kTurnTicks)
                     coin.state = CoinState::Still;
             }
@@ -193,71 +234,62 @@ void ConsultationFlow::animationTick()
     }
     // Nothing turns: the timer rests until the next coin click starts it again from tick 0.
     if (!anyCoinTurning())
-        c.Timer1->stop();
+        m_turnTimer->stop();
 }
 
 void ConsultationFlow::drawOnPaper(int position, int value)
 {
-    PictureBox *paper = m_window.controls().Image2;
     LineDrawing how;
-    how.paperHeight = paper->picture().height();
-    how.wideWindow = m_window.centralWidget()->width() > kWideWindow;
-    drawLine(paper->canvas(), lineFromDigit(value), position, how);
-    paper->update();
+    how.paperHeight = m_paper->picture().height();
+    how.wideWindow = m_wideTable;
+    drawLine(m_paper->canvas(), lineFromDigit(value), position, how);
+    m_paper->update();
 }
 
 void ConsultationFlow::recordThrow()
 {
-    ConsultationState &state = m_window.state();
-    MainMenu &m = m_window.menu();
-    m.Zrusit1->setEnabled(true);
-    for (const Coin &coin : state.coins)
+    setCanCancel(true);
+    for (const Coin &coin : m_state.coins)
         if (coin.coinValue == 0)
             return;  // the line is not complete yet
 
-    m_window.setCoinButtonsEnabled(true);
+    setCoinButtonsEnabled(true);
     int sum = 0;
-    for (const Coin &coin : state.coins)
+    for (const Coin &coin : m_state.coins)
         sum += coin.coinValue;
 
     // Coins enabled again after a finished figure (another document shown, the mode set up anew)
     // start a new figure; its lines must not be drawn over the old ones.
-    if (state.linesDrawn == 0 && m_paperHoldsFinishedFigure) {
-        m_window.appearance().loadLinePaper();
+    if (m_state.linesDrawn == 0 && m_paperHoldsFinishedFigure) {
+        reloadPaper();
         m_paperHoldsFinishedFigure = false;
     }
-    const int n = ++state.linesDrawn;
-    state.currentFigure.set(n, lineFromDigit(sum));
+    const int n = ++m_state.linesDrawn;
+    m_state.currentFigure.set(n, lineFromDigit(sum));
     drawOnPaper(n, sum);
     if (byComputer())
-        for (Coin &coin : state.coins)
+        for (Coin &coin : m_state.coins)
             coin.coinValue = 0;
 
-    // While lines are thrown the circle and the contents would overwrite the figure under way.
-    m_window.circle().setAreasBlocked(true);
-    m_window.circle().resetCircle();
-    m_window.setLinePaperMenuEnabled(false);
-    m_window.setBookContentsEnabled(false);
+    emit throwInProgress(true);
+    emit linePaperLocked(true);
 
-    const auto &buttons = m_window.controls().Button;
-    const bool coinsEnabled = std::all_of(buttons.begin(), buttons.end(), [](QPushButton *b) { return b->isEnabled(); });
-    const QString caption = m_window.windowTitle();
-    if (n == kWriteQuestionLine && coinsEnabled && caption.mid(8, 4) != NewDocumentWord)
-        m_window.services().prompts->information(QStringLiteral("Zapsat do souboru  ") + caption.mid(7) + u'?');
+    // A document that has a file is offered for writing; the question names it as the caption does.
+    if (n == kWriteQuestionLine && m_documents.currentSlot().hasFile())
+        m_prompts.information(QStringLiteral("Zapsat do souboru  ") + m_documents.caption().mid(7) + u'?');
 
     if (n < kLinesInFigure)
         return;
-    state.linesDrawn = 0;
-    m_window.setCoinButtonsEnabled(false);
+    m_state.linesDrawn = 0;
+    setCoinButtonsEnabled(false);
     setPaperTakesClicks(false);
     m_paperHoldsFinishedFigure = true;
-    state.primaryFigure = state.currentFigure;
-    m_window.panel().redraw();
+    m_state.primaryFigure = m_state.currentFigure;
     writeReading();
-    m_window.circle().setAreasBlocked(false);
-    m_window.setBookContentsEnabled(true);
-    m.Zrusit1->setEnabled(false);
-    m_window.panel().setPanelVisible(true);
+    emit throwInProgress(false);
+    setCanCancel(false);
+    setReadingPresent(true);
+    emit readingWritten(m_state.primaryFigure);
 }
 
 void ConsultationFlow::paperClicked()
@@ -268,39 +300,37 @@ void ConsultationFlow::paperClicked()
 
 void ConsultationFlow::writeReading()
 {
-    ConsultationState &state = m_window.state();
-    DocumentWindows &documents = m_window.documents();
-    const MainMenu &m = m_window.menu();
+    m_documents.storeCurrentWindow();
+    QStringList lines = m_documents.currentSlot().lines;
+    const ConsultationReading reading = appendConsultationReading(lines, m_state.primaryFigure, m_readingOptions);
+    m_state.currentFigure = reading.currentFigure;
+    m_state.currentHeading = reading.heading;
+    m_documents.putReading(lines, m_state.primaryFigure);
+    m_state.readingPresent = true;
+}
 
-    documents.storeCurrentWindow();
-    QStringList lines = documents.currentSlot().lines;
-    // A document that already carries a figure (a reading finished into it while it was shown)
-    // gets the new figure's marker instead; two marker lines would show the first as text.
-    if (!lines.isEmpty() && HexagramMarker::isMentionedIn(lines.first()))
-        lines.removeFirst();
-
-    const ReadingOptions options{m.VvojHexagram->isChecked(), m.VykladDH->isChecked()};
-    const ConsultationReading reading = appendConsultationReading(lines, state.primaryFigure, options);
-    state.currentFigure = reading.currentFigure;
-    state.currentHeading = reading.heading;
-
-    documents.setEditorLines(lines);
-    QTextEdit *editor = m_window.controls().RichEdit2;
-    QTextCursor caret = editor->textCursor();
-    caret.movePosition(QTextCursor::Start);
-    editor->setTextCursor(caret);
-
-    lines.prepend(hexagramMarkerLine(state.primaryFigure));
-    documents.currentSlot().lines = lines;
-    state.readingPresent = true;
-    documents.markModified();
-    m_window.appearance().playChosenSound();
+void ConsultationFlow::showDocumentFigure(const std::optional<Figure> &figure)
+{
+    if (figure) {
+        m_state.primaryFigure = *figure;
+        setReadingPresent(true);
+        setCoinButtonsEnabled(false);
+        emit throwModeLocked(true);
+        return;
+    }
+    setReadingPresent(false);
+    setCoinButtonsEnabled(true);
+    if (m_state.linesDrawn == 0) {
+        emit linePaperLocked(false);
+        // After a throw by computer has begun, the throw mode stays as it is.
+        emit throwModeLocked(m_state.throwStarted);
+    }
 }
 
 void ConsultationFlow::newConsultation()
 {
-    m_window.panel().clearSelection();
-    if (!m_window.documents().openNewDocument())
+    emit newConsultationStarted();
+    if (!m_documents.openNewDocument())
         return;  // nine documents open: the figure under way stays as it is
     resetConsultation();
 }
@@ -308,94 +338,25 @@ void ConsultationFlow::newConsultation()
 void ConsultationFlow::cancelConsultation()
 {
     resetConsultation();
-    m_window.menu().Zrusit1->setEnabled(false);
-    m_window.state().throwStarted = false;
+    setCanCancel(false);
+    m_state.throwStarted = false;
 }
 
 void ConsultationFlow::resetConsultation()
 {
-    ConsultationState &state = m_window.state();
-    MainMenu &m = m_window.menu();
-    state.throwStarted = false;
+    m_state.throwStarted = false;
+    setCoinButtonsEnabled(true);
+    emit throwModeLocked(false);
+    emit linePaperLocked(false);
 
-    m_window.setCoinButtonsEnabled(true);
-    m.Pocitacem->setEnabled(true);
-    m.Rucne->setEnabled(true);
-    m_window.setThrowModeMenuEnabled(true);
-    m_window.setLinePaperMenuEnabled(true);
-
-    for (Coin &coin : state.coins)
+    for (Coin &coin : m_state.coins)
         coin.state = CoinState::Still;
     setUpThrowMode();
 
-    m_window.appearance().loadLinePaper();
+    reloadPaper();
     m_paperHoldsFinishedFigure = false;
-    state.lineHitAreas = {};
-    m_window.panel().setPanelVisible(false);
-    state.readingPresent = false;
-    state.linesDrawn = 0;
-
-    m_window.circle().setAreasBlocked(false);
-    m_window.setBookContentsEnabled(true);
-}
-
-bool ConsultationFlow::abortPrintJobIfRunning()
-{
-    return m_window.printing().abortPrinting();
-}
-
-bool ConsultationFlow::keyReleased(QKeyEvent *event)
-{
-    const Qt::KeyboardModifiers held = event->modifiers();
-    const bool exactlyCtrl = exactly(held, Qt::ControlModifier);
-    const bool exactlyAlt = exactly(held, Qt::AltModifier);
-    const int key = event->key();
-
-    if (key >= Qt::Key_F1 && key <= Qt::Key_F8) {
-        const int place = key - Qt::Key_F1 + 1;
-        // Alt+F4 closes windows, so F4 steps back for Alt rather than for Ctrl: Ctrl+F4 is a
-        // click and a description at once.
-        const bool click = place == 4 ? !exactlyAlt : !exactlyCtrl;
-        if (click)
-            m_window.circle().leftClick(place);
-        if (exactlyCtrl)
-            m_window.circle().showDescription(place);
-        return click || exactlyCtrl;
-    }
-    switch (key) {
-    case Qt::Key_F9:
-        if (exactlyCtrl)
-            return false;
-        m_window.closeBookWindowsByF9();
-        return true;
-    case Qt::Key_F12:
-        paperClicked();
-        return true;
-    case Qt::Key_Escape:
-        if (abortPrintJobIfRunning())
-            m_window.services().prompts->information(QStringLiteral("Tisk byl zrušen."));
-        else if (m_window.menu().Zrusit1->isEnabled())
-            cancelConsultation();
-        m_window.circle().hideDescription();
-        return true;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab:  // Shift+Tab is still the Tab key
-        m_window.focusBookWindowsByTab();
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool ConsultationFlow::eventFilter(QObject *watched, QEvent *event)
-{
-    // A key event reaches the top-level window before Qt hands it to the focused control and
-    // then up its parents; taking it at the window sees every release exactly once. Holding a
-    // key down repeats presses and releases, but counts as one release.
-    if (event->type() == QEvent::KeyRelease && watched == m_window.windowHandle()) {
-        auto *key = static_cast<QKeyEvent *>(event);
-        if (!key->isAutoRepeat())
-            keyReleased(key);
-    }
-    return false;
+    m_state.lineHitAreas = {};
+    setReadingPresent(false);
+    m_state.linesDrawn = 0;
+    emit throwInProgress(false);
 }

@@ -1,30 +1,59 @@
 #pragma once
 
+#include "book/reading.h"
+#include "model/coins.h"
+
 #include <QObject>
 
-class MainWindow;
-class QKeyEvent;
+#include <array>
+#include <optional>
+
+class Appearance;
+class Clock;
+class DocumentWindows;
+class FrameStripPicture;
+class PictureBox;
+class Prompts;
+class QPushButton;
+class QTimer;
+class QWidget;
+struct ConsultationState;
+struct MainLayout;
 
 // A consultation from "&Nový" to the reading: the three coins (thrown by computer or set by
-// hand), the lines drawn on the paper bottom up, and the reading written into the document after
-// the sixth line. It also owns the main window's keyboard commands.
+// hand) with their buttons, the paper on which the lines are drawn bottom up, and the reading
+// written into the current document after the sixth line. It owns those controls and the
+// consultation's part of the state, and tells the rest of the window what changed by signals.
 //
-// Coin clicks, the 50 ms turning tick and the paper click are plain member functions; the main
-// window's controls and timer call them, and tests call them directly.
+// Coin clicks, the 50 ms turning tick and the paper click are plain member functions; the
+// controls and the timer call them, and tests call them directly.
 class ConsultationFlow : public QObject {
     Q_OBJECT
 
 public:
-    // Connects the coin buttons, the paper, Timer1 and the consultation's menu items, and starts
-    // watching the key releases of the main window.
-    explicit ConsultationFlow(MainWindow &window);
+    // Creates the coins, their buttons "&1".."&3", the paper and Timer1 on the table.
+    ConsultationFlow(QWidget *table, ConsultationState &state, DocumentWindows &documents, const Appearance &look,
+                     Prompts &prompts, const Clock &clock, QObject *parent = nullptr);
 
-    // The set-up of the throw mode now ticked ("&Počítačem" or "&Ručně"): the mode's coin strip,
-    // every coin lying still, the paper taking clicks only when the coins are set by hand.
+    QSize paperSize() const;
+    // Puts the coins, their buttons and the paper where the table's layout says. wideTable: the
+    // table is wider than 700 pixels, and the ring of an old yang line gets its wider box.
+    void place(const MainLayout &layout, bool wideTable);
+
+    ThrowMode throwMode() const { return m_mode; }
+    // "&Počítačem" and "&Ručně": the mode, then its set-up.
+    void setThrowMode(ThrowMode mode);
+    // The set-up of the throw mode: the mode's coin strip, every coin lying still, the paper
+    // taking clicks only when the coins are set by hand.
     void setUpThrowMode();
-    // The menu items "&Počítačem" and "&Ručně": tick the one, untick the other, set it up.
-    void chooseThrowByComputer();
-    void chooseThrowByHand();
+    // "Rychlé otáčení mincí".
+    void setFastRotation(bool fast);
+    // "Vývojový hexagram" and "Návod výkladu vývojového hexagramu" of "Ukládat do souboru".
+    void setReadingOptions(ReadingOptions options) { m_readingOptions = options; }
+
+    // The coin metal or the line paper was picked in the menu.
+    void reloadCoinStrips();
+    void reloadPaper();
 
     void coinButtonClicked(int coin);  // 1..3
     void animationTick();              // every 50 ms from Timer1
@@ -36,27 +65,61 @@ public:
     void newConsultation();    // "&Nový"
     void cancelConsultation(); // "&Zrušit"
     void resetConsultation();
+    // "&Zrušit" acts: lines are being thrown.
+    bool canCancel() const { return m_canCancel; }
 
     // Writes the finished consultation's reading into the current document.
     void writeReading();
 
-    // The keys of the main window, seen before the focused control; true when the key is one of
-    // the window's commands. Ordinary typing is never taken away from the editor.
-    bool keyReleased(QKeyEvent *event);
+    // A document was shown: its figure, if it carries one, becomes the primary figure as if its
+    // consultation had just ended, and throwing is locked; without one, throwing is free again.
+    void showDocumentFigure(const std::optional<Figure> &figure);
 
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
+signals:
+    // A new consultation is asked for; the line selection on the panel is given up.
+    void newConsultationStarted();
+    // Lines are being thrown (true from each line to the sixth): the circle and the contents
+    // would overwrite the figure under way and must wait.
+    void throwInProgress(bool inProgress);
+    // The throw mode may not change now (a throw by computer has begun, or a reading is shown).
+    void throwModeLocked(bool locked);
+    // The line paper may not change now: lines of a figure are on it.
+    void linePaperLocked(bool locked);
+    // "&Zrušit" acts or not.
+    void cancelAvailable(bool available);
+    // Set each time readingPresent is set, also to the same value: true when the primary figure
+    // belongs to the document shown (the panel draws it), false when none does.
+    void readingPresentChanged(bool present);
+    // The reading of the primary figure stands in the current document.
+    void readingWritten(const Figure &primary);
+    // A mouse button went down on a coin or on the paper.
+    void pressed(Qt::MouseButton button);
 
 private:
-    bool byComputer() const;
+    bool byComputer() const { return m_mode == ThrowMode::ByComputer; }
+    void setCoinButtonsEnabled(bool enabled);
+    void setCanCancel(bool can);
     void setPaperTakesClicks(bool takes);
+    void setReadingPresent(bool present);
     void drawOnPaper(int position, int value);
     bool anyCoinTurning() const;
-    // A print job runs inside the event loop; Esc throws it away. False when none was running.
-    bool abortPrintJobIfRunning();
 
-    MainWindow &m_window;
+    ConsultationState &m_state;
+    DocumentWindows &m_documents;
+    const Appearance &m_look;
+    Prompts &m_prompts;
+    const Clock &m_clock;
+
+    std::array<FrameStripPicture *, 3> m_coins{};  // AnimatedImage1..3
+    std::array<QPushButton *, 3> m_coinButtons{};  // Button1..3
+    PictureBox *m_paper;                           // Image2
+    QTimer *m_turnTimer;                           // Timer1
+
+    ThrowMode m_mode = ThrowMode::ByHand;
+    ReadingOptions m_readingOptions;
+    bool m_wideTable = true;
     bool m_paperTakesClicks = false;
+    bool m_canCancel = false;
     // The paper still shows a finished figure; the next figure starts on a clean sheet.
     bool m_paperHoldsFinishedFigure = false;
 };

@@ -1,8 +1,5 @@
 #include "mainwindow/editcommands.h"
 
-#include "documents/documentwindows.h"
-#include "mainwindow/mainmenu.h"
-#include "mainwindow/mainwindow.h"
 #include "platform/prompts.h"
 
 #include <QAction>
@@ -40,42 +37,27 @@ bool clipboardHasText()
     return data && data->hasText();
 }
 
-QAction *popupEntry(QMenu *menu, const char *name, const QString &caption)
-{
-    QAction *a = menu->addAction(caption);
-    a->setObjectName(QLatin1String(name));
-    return a;
-}
-
 } // namespace
 
-EditCommands::EditCommands(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
-    , m_editor(window.controls().RichEdit2)
+EditCommands::EditCommands(QTextEdit &editor, QPlainTextEdit &memo, Prompts &prompts, const EditActions &actions,
+                           QObject *parent)
+    : QObject(parent)
+    , m_editor(&editor)
+    , m_memo(memo)
+    , m_prompts(prompts)
+    , m_actions(actions)
 {
     m_popup = new QMenu(m_editor);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    m_popupCut = popupEntry(m_popup, "Vyjmout1", QStringLiteral("&Vyjmout"));
-    m_popupCopy = popupEntry(m_popup, "Kopirovat1", QStringLiteral("&Kopírovat"));
-    m_popupPaste = popupEntry(m_popup, "Vlozit1", QStringLiteral("V&ložit"));
-    m_popupDelete = popupEntry(m_popup, "Odstranit1", QStringLiteral("Od&stranit"));
+    m_popup->addActions({actions.cut, actions.copy, actions.paste, actions.remove});
     m_popup->addSeparator();
-    m_popupSelectAll = popupEntry(m_popup, "VybratVse1", QStringLiteral("Vybr&at vše"));
+    m_popup->addAction(actions.selectAll);
 
-    // The same five commands behind both menus.
-    const MainMenu &menu = window.menu();
-    for (QAction *a : {menu.Cut1, m_popupCut})
-        connect(a, &QAction::triggered, this, &EditCommands::cut);
-    for (QAction *a : {menu.Copy1, m_popupCopy})
-        connect(a, &QAction::triggered, this, &EditCommands::copy);
-    for (QAction *a : {menu.Paste1, m_popupPaste})
-        connect(a, &QAction::triggered, this, &EditCommands::paste);
-    for (QAction *a : {menu.Odstranit2, m_popupDelete})
-        connect(a, &QAction::triggered, this, &EditCommands::deleteSelection);
-    for (QAction *a : {menu.Vybratve1, m_popupSelectAll})
-        connect(a, &QAction::triggered, this, &EditCommands::selectAll);
-    connect(menu.edit, &QMenu::aboutToShow, this, &EditCommands::updateEditMenu);
+    connect(actions.cut, &QAction::triggered, this, &EditCommands::cut);
+    connect(actions.copy, &QAction::triggered, this, &EditCommands::copy);
+    connect(actions.paste, &QAction::triggered, this, &EditCommands::paste);
+    connect(actions.remove, &QAction::triggered, this, &EditCommands::deleteSelection);
+    connect(actions.selectAll, &QAction::triggered, this, &EditCommands::selectAll);
     connect(m_popup, &QMenu::aboutToShow, this, &EditCommands::updatePopupMenu);
 
     // Installed after the document windows' watch on the editor, so this filter sees the
@@ -94,27 +76,27 @@ bool EditCommands::hasSelection() const
     return m_editor->textCursor().hasSelection();
 }
 
+// The actions are shared by both menus; each menu sets them as it opens.
 void EditCommands::updateEditMenu()
 {
     const bool focused = editorHasFocus();
     const bool selected = focused && hasSelection();
-    MainMenu &menu = m_window.menu();
-    menu.Cut1->setEnabled(selected);
-    menu.Copy1->setEnabled(selected);
-    menu.Odstranit2->setEnabled(selected);
-    menu.Paste1->setEnabled(focused && clipboardHasText());
-    menu.Vybratve1->setEnabled(focused);
+    m_actions.cut->setEnabled(selected);
+    m_actions.copy->setEnabled(selected);
+    m_actions.remove->setEnabled(selected);
+    m_actions.paste->setEnabled(focused && clipboardHasText());
+    m_actions.selectAll->setEnabled(focused);
 }
 
 // The popup belongs to the editor, so the focus is not asked about.
 void EditCommands::updatePopupMenu()
 {
     const bool selected = hasSelection();
-    m_popupCut->setEnabled(selected);
-    m_popupCopy->setEnabled(selected);
-    m_popupDelete->setEnabled(selected);
-    m_popupPaste->setEnabled(clipboardHasText());
-    m_popupSelectAll->setEnabled(true);
+    m_actions.cut->setEnabled(selected);
+    m_actions.copy->setEnabled(selected);
+    m_actions.remove->setEnabled(selected);
+    m_actions.paste->setEnabled(clipboardHasText());
+    m_actions.selectAll->setEnabled(true);
 }
 
 // Cut and copy put plain text on the clipboard, as the documents are plain text: the editor's
@@ -129,7 +111,7 @@ void EditCommands::cut()
         caret.removeSelectedText();
         m_editor->setTextCursor(caret);
     }
-    m_window.documents().markModified();
+    emit documentEdited();
 }
 
 void EditCommands::copy()
@@ -148,7 +130,7 @@ void EditCommands::deleteSelection()
     QTextCursor caret = m_editor->textCursor();
     caret.removeSelectedText();
     m_editor->setTextCursor(caret);
-    m_window.documents().markModified();
+    emit documentEdited();
 }
 
 void EditCommands::selectAll()
@@ -162,8 +144,8 @@ void EditCommands::paste()
     if (!editorHasFocus())
         return;
     // Printing lays its pages out in Memo1, which the paste needs too.
-    if (m_window.printJobRunning()) {
-        m_window.services().prompts->information(PrintingMessage);
+    if (m_memoBusy) {
+        m_prompts.information(PrintingMessage);
         return;
     }
     // Without text there is nothing to paste, and whatever else the clipboard holds (a picture)
@@ -173,11 +155,10 @@ void EditCommands::paste()
 
     // Memo1 takes the clipboard's text only; the clipboard then gets that text back as plain
     // text alone, so formatted text or pictures copied with it are gone.
-    QPlainTextEdit *memo = m_window.controls().Memo1;
-    memo->clear();
-    memo->paste();
-    const QString text = withLineBreaks(memo->document()->toRawText());
-    memo->clear();
+    m_memo.clear();
+    m_memo.paste();
+    const QString text = withLineBreaks(m_memo.document()->toRawText());
+    m_memo.clear();
     QGuiApplication::clipboard()->setText(text);
 
     // An empty format: the text takes the editor's own font and colour.
@@ -185,7 +166,7 @@ void EditCommands::paste()
     caret.insertText(text, QTextCharFormat());
     m_editor->setTextCursor(caret);
     m_editor->ensureCursorVisible();
-    m_window.documents().markModified();
+    emit documentEdited();
 }
 
 bool EditCommands::runClipboardKey(const QKeyEvent *key)

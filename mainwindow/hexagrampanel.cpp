@@ -2,23 +2,15 @@
 
 #include "mainwindow/appearance.h"
 #include "mainwindow/linedrawing.h"
-#include "mainwindow/mainmenu.h"
-#include "mainwindow/mainwindow.h"
-#include "mainwindow/trigramcircle.h"
 #include "model/consultationstate.h"
 #include "model/hexagram.h"
-#include "notes/note.h"
-#include "notes/noteswindow.h"
 #include "platform/collapsepanel.h"
 #include "platform/cursors.h"
+#include "platform/objectnames.h"
 #include "platform/picturebox.h"
 #include "platform/picturebutton.h"
 #include "platform/resourcelookup.h"
 #include "platform/tiledpicture.h"
-
-#include "platform/objectnames.h"
-
-#include <QAction>
 
 #include <algorithm>
 
@@ -65,12 +57,15 @@ bool strictlyInside(const QRect &area, QPoint at)
 
 } // namespace
 
-HexagramPanel::HexagramPanel(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
+HexagramPanel::HexagramPanel(QWidget *table, ConsultationState &state, const Appearance &look, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_look(look)
+    , m_panel(named(new CollapsePanel(table), "MMCollapsePanel1"))
 {
-    CollapsePanel *panel = window.controls().MMCollapsePanel1;
-    QWidget *content = panel->content();
+    m_panel->setCaption(QStringLiteral("Doplňkový hexagram"));
+    m_panel->hide();
+    QWidget *content = m_panel->content();
     m_background = named(new TiledPicture(content), "TileImage1");
     m_background->setPicture(ResourceLookup::picture(QStringLiteral("PanelPozadi")));
     m_picture = named(new PictureBox(content), "Image4");
@@ -81,7 +76,7 @@ HexagramPanel::HexagramPanel(MainWindow &window)
     m_opposite = pictureButton(content, "ExplorerButton5", "TlacOpacnePanel", QStringLiteral("Hexagram z opačných čar"));
     m_reversed = pictureButton(content, "ExplorerButton6", "TlacOtocenePanel", QStringLiteral("Hexagram z otočených trigramů"));
     m_notes = pictureButton(content, "ExplorerButton7", "TlacPoznamkyPanel", QStringLiteral("Poznámky"));
-    panel->move(kDesignedPlace);
+    m_panel->move(kDesignedPlace);
 
     const QCursor hand = hexoraCursor(CursorKind::Hand);
     const QCursor blocked = hexoraCursor(CursorKind::BlockedHand);
@@ -95,33 +90,25 @@ HexagramPanel::HexagramPanel(MainWindow &window)
 
 void HexagramPanel::connectControls()
 {
-    const ConsultationState &state = m_window.state();
     // The panel's buttons derive from the consultation's figure, whatever the viewer shows.
-    connect(m_developing, &QAbstractButton::clicked, this, [this, &state] { showDerived(developingFigure(state.primaryFigure)); });
+    const Figure &primary = m_state.primaryFigure;
+    connect(m_developing, &QAbstractButton::clicked, this, [this, &primary] { emit showRequested(developingFigure(primary)); });
     connect(m_fromLines, &QAbstractButton::clicked, this,
-            [this, &state] { showDerived(partialDevelopingFigure(state.primaryFigure, state.selectedLines)); });
-    connect(m_nuclear, &QAbstractButton::clicked, this, [this, &state] { showDerived(nuclearFigure(state.primaryFigure)); });
-    connect(m_opposite, &QAbstractButton::clicked, this, [this, &state] { showDerived(oppositeFigure(state.primaryFigure)); });
-    connect(m_reversed, &QAbstractButton::clicked, this, [this, &state] { showDerived(reversedFigure(state.primaryFigure)); });
-    connect(m_notes, &QAbstractButton::clicked, this, &HexagramPanel::openPrimaryNotes);
-
-    // The circle's buttons derive from the hexagram in the viewer, so they can be chained.
-    const auto &circleButtons = m_window.controls().ExplorerButton;
-    connect(circleButtons[0], &QAbstractButton::clicked, this, [this, &state] { showDerived(nuclearFigure(state.currentFigure)); });
-    connect(circleButtons[1], &QAbstractButton::clicked, this, [this, &state] { showDerived(oppositeFigure(state.currentFigure)); });
-    connect(circleButtons[2], &QAbstractButton::clicked, this, [this, &state] { showDerived(reversedFigure(state.currentFigure)); });
-    connect(circleButtons[3], &QAbstractButton::clicked, this, &HexagramPanel::openViewerNotes);
+            [this, &primary] { emit showRequested(partialDevelopingFigure(primary, m_state.selectedLines)); });
+    connect(m_nuclear, &QAbstractButton::clicked, this, [this, &primary] { emit showRequested(nuclearFigure(primary)); });
+    connect(m_opposite, &QAbstractButton::clicked, this, [this, &primary] { emit showRequested(oppositeFigure(primary)); });
+    connect(m_reversed, &QAbstractButton::clicked, this, [this, &primary] { emit showRequested(reversedFigure(primary)); });
+    connect(m_notes, &QAbstractButton::clicked, this,
+            [this, &primary] { emit notesRequested(primary, hexagramHeading(hexagramNumber(primary))); });
 
     connect(m_picture, &PictureBox::moved, this, &HexagramPanel::pointerMovedTo);
     connect(m_picture, &PictureBox::pressed, this, [this](Qt::MouseButton, QPoint at) { pressedAt(at); });
-    connect(&m_window.appearance(), &Appearance::panelPaperChanged, this, &HexagramPanel::redraw);
-    connect(m_window.menu().ZobrazitPanelDH, &QAction::triggered, this, [this] { setPanelVisible(true); });
 }
 
 void HexagramPanel::layoutPanel()
 {
-    const QSize paper = m_window.appearance().panelPaper().size();
-    m_picture->setPicture(m_window.appearance().panelPaper());
+    const QImage paper = m_look.panelPaper();
+    m_picture->setPicture(paper);
     m_picture->move(kPictureAt);
     const int pictureRight = kPictureAt.x() + paper.width();
 
@@ -142,49 +129,61 @@ void HexagramPanel::layoutPanel()
         size.setWidth(lastRight + 16);
     m_background->setGeometry(QRect(QPoint(), size));
     m_background->lower();
-    m_window.controls().MMCollapsePanel1->setContentSize(size);
+    m_panel->setContentSize(size);
+}
+
+QPoint HexagramPanel::position() const
+{
+    return m_panel->pos();
+}
+
+void HexagramPanel::moveTo(QPoint position)
+{
+    m_panel->move(position);
+}
+
+void HexagramPanel::raise()
+{
+    m_panel->raise();
 }
 
 void HexagramPanel::redraw()
 {
-    ConsultationState &state = m_window.state();
-    m_window.appearance().loadPanelPaper();
-    QImage picture = m_window.appearance().panelPaper();
-    m_developing->setEnabled(hasChangingLine(state.primaryFigure));
-    state.lineHitAreas = {};
+    QImage picture = m_look.panelPaper();
+    m_developing->setEnabled(hasChangingLine(m_state.primaryFigure));
+    m_state.lineHitAreas = {};
 
     LineDrawing how;
     how.paperHeight = picture.height();
-    how.wideWindow = m_window.centralWidget()->width() > 700;
+    how.wideWindow = m_wideTable;
     for (int pos = 1; pos <= 6; ++pos) {
-        const LineValue value = state.primaryFigure.at(pos);
-        how.colour = isChanging(value) && state.selectedLines[pos - 1] ? Qt::red : Qt::black;
+        const LineValue value = m_state.primaryFigure.at(pos);
+        how.colour = isChanging(value) && m_state.selectedLines[pos - 1] ? Qt::red : Qt::black;
         const QRect hit = drawLine(picture, value, pos, how);
         if (isChanging(value))
-            state.lineHitAreas[pos - 1] = hit;
+            m_state.lineHitAreas[pos - 1] = hit;
     }
     m_picture->setPicture(picture);
 }
 
 void HexagramPanel::clearSelection()
 {
-    m_window.state().selectedLines = {};
+    m_state.selectedLines = {};
     updateFromLinesButton();
 }
 
 void HexagramPanel::pointerMovedTo(QPoint at)
 {
-    const auto &areas = m_window.state().lineHitAreas;
+    const auto &areas = m_state.lineHitAreas;
     const bool overLine = std::any_of(areas.begin(), areas.end(), [at](const QRect &a) { return strictlyInside(a, at); });
     m_picture->setCursor(hexoraCursor(overLine ? CursorKind::RedArrow : CursorKind::GreenArrow));
 }
 
 void HexagramPanel::pressedAt(QPoint at)
 {
-    ConsultationState &state = m_window.state();
     for (int i = 0; i < 6; ++i) {
-        if (strictlyInside(state.lineHitAreas[i], at)) {
-            state.selectedLines[i] = !state.selectedLines[i];
+        if (strictlyInside(m_state.lineHitAreas[i], at)) {
+            m_state.selectedLines[i] = !m_state.selectedLines[i];
             redraw();
         }
     }
@@ -193,57 +192,41 @@ void HexagramPanel::pressedAt(QPoint at)
 
 void HexagramPanel::updateFromLinesButton()
 {
-    const LineSelection &selected = m_window.state().selectedLines;
+    const LineSelection &selected = m_state.selectedLines;
     m_fromLines->setEnabled(std::any_of(selected.begin(), selected.end(), [](bool on) { return on; }));
 }
 
-void HexagramPanel::showDerived(const Figure &figure)
+void HexagramPanel::setNotesOpen(bool open)
 {
-    // While a figure is being thrown, currentFigure holds its lines, and the circle takes no
-    // choice anyway; a panel left open over a consultation must not overwrite them.
-    if (m_window.state().linesDrawn != 0)
-        return;
-    m_window.state().currentFigure = figure;
-    showInViewer(figure);
-}
-
-void HexagramPanel::openPrimaryNotes()
-{
-    const Figure &primary = m_window.state().primaryFigure;
-    m_window.notes().OpenNotes(NoteKey(primary), hexagramHeading(hexagramNumber(primary)));
-}
-
-void HexagramPanel::openViewerNotes()
-{
-    const ConsultationState &state = m_window.state();
-    m_window.notes().OpenNotes(NoteKey(state.currentFigure), state.currentHeading);
-}
-
-void HexagramPanel::attachNotes(NotesWindow &notes)
-{
-    connect(&notes, &NotesWindow::opened, this, [this] {
-        m_notes->setEnabled(false);
-        m_window.controls().ExplorerButton[3]->setEnabled(false);
-    });
-    // The circle's button comes back only while the circle shows a hexagram.
-    connect(&notes, &NotesWindow::closed, this, [this] {
-        m_notes->setEnabled(true);
-        m_window.circle().updateCircleButtons();
-    });
+    m_notes->setEnabled(!open);
 }
 
 void HexagramPanel::setPanelVisible(bool visible)
 {
-    m_window.controls().MMCollapsePanel1->setVisible(visible);
+    m_panel->setVisible(visible);
     if (visible)
-        m_window.controls().MMCollapsePanel1->raise();
+        m_panel->raise();
 }
 
-void HexagramPanel::showInViewer(const Figure &figure)
+bool HexagramPanel::isPanelVisible() const
 {
-    TrigramCircle &circle = m_window.circle();
-    if (m_window.state().circleState == CircleState::LowerChosen)
-        circle.resetCircle();
-    circle.chooseTrigram(lowerTrigram(figure));
-    circle.chooseTrigram(upperTrigram(figure));
+    return m_panel->isVisible();
+}
+
+void HexagramPanel::showReading(bool present)
+{
+    if (present)
+        redraw();
+    setPanelVisible(present);
+}
+
+bool HexagramPanel::canBeShownAgain() const
+{
+    return m_state.readingPresent && !m_panel->isVisible();
+}
+
+void HexagramPanel::reloadPaper()
+{
+    if (m_state.readingPresent)
+        redraw();
 }

@@ -5,49 +5,68 @@
 #include <QObject>
 #include <QPoint>
 
-class MainWindow;
-class NotesWindow;
+class Appearance;
+class CollapsePanel;
 class PictureBox;
 class PictureButton;
+class QWidget;
 class TiledPicture;
+struct ConsultationState;
 
 // The floating panel "Doplňkový hexagram": the consultation's primary figure drawn on paper, in
-// which changing lines can be selected, and the buttons that open the derived hexagrams in the
-// book viewer.
+// which changing lines can be selected, and the buttons that ask for the derived hexagrams. It
+// owns the panel and everything on it; the derived hexagrams and the notes are asked for by
+// signals.
 class HexagramPanel : public QObject {
     Q_OBJECT
 
 public:
-    explicit HexagramPanel(MainWindow &window);
+    // Creates MMCollapsePanel1, hidden, on the table.
+    HexagramPanel(QWidget *table, ConsultationState &state, const Appearance &look, QObject *parent = nullptr);
 
     // Sizes the panel and places its controls from the size of its paper (once, at start).
     void layoutPanel();
+    // wideTable: the table is wider than 700 pixels, and the ring of an old yang line gets its
+    // wider box.
+    void setWideTable(bool wide) { m_wideTable = wide; }
+
+    QPoint position() const;
+    void moveTo(QPoint position);
+    void raise();
+
     // Draws primaryFigure anew on the panel paper and rebuilds the line hit areas.
     void redraw();
     // Clears the line selection and disables "Z čar".
     void clearSelection();
     void setPanelVisible(bool visible);
-    // Both "Poznámky" buttons, the panel's and the circle's, wait while the notes window is open.
-    void attachNotes(NotesWindow &notes);
-
-    // Chooses the figure's lower, then upper trigram on the circle, which fills the viewer. A
-    // lower trigram the user has chosen by hand is cleared first: it would make another hexagram.
-    void showInViewer(const Figure &figure);
+    bool isPanelVisible() const;
+    // A reading is present or not: the panel shows the primary figure, or goes.
+    void showReading(bool present);
+    // "Zobrazit panel hexagramu" acts: a reading is present and the panel was closed.
+    bool canBeShownAgain() const;
+    // "Na panelu hexagramu" was picked: a figure on show is drawn on the new paper.
+    void reloadPaper();
+    // The notes window shows one note at a time: the notes button waits while one is open.
+    void setNotesOpen(bool open);
 
     // The line selection on the panel picture, at a point in picture pixels.
     void pointerMovedTo(QPoint at);
     void pressedAt(QPoint at);
 
+signals:
+    // A derived hexagram is to be shown in the viewer (through the trigram circle).
+    void showRequested(const Figure &figure);
+    // "Poznámky" on the panel: the note of the primary hexagram.
+    void notesRequested(const Figure &figure, const QString &heading);
+
 private:
     void connectControls();
-    // currentFigure := the derived figure, shown in the viewer.
-    void showDerived(const Figure &figure);
-    // The notes of the primary hexagram (panel) and of the hexagram in the viewer (circle).
-    void openPrimaryNotes();
-    void openViewerNotes();
     void updateFromLinesButton();
 
-    MainWindow &m_window;
+    ConsultationState &m_state;
+    const Appearance &m_look;
+    bool m_wideTable = true;
+    CollapsePanel *m_panel;         // MMCollapsePanel1
     TiledPicture *m_background;
     PictureBox *m_picture;          // Image4
     PictureButton *m_developing;    // "Vývojový hexagram"

@@ -1,5 +1,10 @@
 #include "mainwindow/mainlayout.h"
 
+#include <QGuiApplication>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+
 namespace {
 
 // Every position is a real-valued product cut toward zero, as the table was designed.
@@ -61,4 +66,17 @@ MainLayout computeMainLayout(QSize table, QSize circle, QSize paper, QSize coin)
         QRect(cut(cx - 70), cut(cy - 70), wide, h41),
     };
     return l;
+}
+
+MainWindowMeasures measuresOf(const QMainWindow &window)
+{
+    if (window.isVisible()) {
+        const QWidget *client = window.centralWidget();
+        return {client->width(), client->height(), window.frameGeometry().height()};
+    }
+    // Not shown yet: it opens maximised, with the table below the menu bar.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize available = screen ? screen->availableGeometry().size() : QSize(1280, 1024);
+    const int menuHeight = window.menuBar()->sizeHint().height();
+    return {available.width(), available.height() - menuHeight, available.height()};
 }

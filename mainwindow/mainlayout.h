@@ -1,9 +1,13 @@
 #pragma once
 
+#include "book/bookwindowplaces.h"
+
 #include <QRect>
 #include <QSize>
 
 #include <array>
+
+class QMainWindow;
 
 // Where everything lies on the table. Computed once from the maximised client area and the
 // picture sizes; resizing the window later moves nothing.
@@ -21,3 +25,7 @@ struct MainLayout {
 // table: the size of the client area (the wood fills it); circle and paper: their pictures'
 // sizes; coin: one frame of a coin strip.
 MainLayout computeMainLayout(QSize table, QSize circle, QSize paper, QSize coin = QSize(65, 67));
+
+// The main window's measures the secondary windows' places follow: the window as it is when
+// shown, the maximised window it will be before that.
+MainWindowMeasures measuresOf(const QMainWindow &window);

@@ -36,7 +36,7 @@ QActionGroup *radio(QObject *parent, std::initializer_list<QAction *> actions)
 
 } // namespace
 
-MainMenu::MainMenu(QMenuBar *bar)
+MainMenu::MainMenu(QMenuBar *bar, QMenu *windowMenu)
 {
     file = bar->addMenu(QStringLiteral("&Soubor"));
     file->setObjectName(QStringLiteral("File1"));
@@ -150,15 +150,7 @@ MainMenu::MainMenu(QMenuBar *bar)
     NajitVKnize = item(contents, "NajitVKnize", QStringLiteral("&Najít v Knize proměn..."));
     Najtvuloenchsouborech1 = item(contents, "Najtvuloenchsouborech1", QStringLiteral("Najít v &souborech..."));
 
-    windows = bar->addMenu(QStringLiteral("&Okno"));
-    windows->setObjectName(QStringLiteral("Okno"));
-    oknoGroup = new QActionGroup(windows);
-    for (int n = 1; n <= 9; ++n) {
-        QAction *a = item(windows, QStringLiteral("Okno%1").arg(n).toLatin1().constData(), QString(), true);
-        a->setVisible(false);
-        oknoGroup->addAction(a);
-        Okno[n - 1] = a;
-    }
+    bar->addMenu(windowMenu);
 
     help = bar->addMenu(QStringLiteral("Nápo&věda"));
     help->setObjectName(QStringLiteral("Napoveda"));

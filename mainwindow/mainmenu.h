@@ -5,16 +5,17 @@
 #include <array>
 
 class QAction;
-class QActionGroup;
 class QMenu;
 class QMenuBar;
 
 // Every command of the main menu, created once. Each action's objectName is the item's name, so
 // tests find them with findChild; choices made in the menu live in the check marks of its items.
+// The "&Okno" menu belongs to the document windows, which keep one entry per document; it
+// stands between "O&bsah" and "Nápo&věda".
 struct MainMenu {
-    explicit MainMenu(QMenuBar *bar);
+    MainMenu(QMenuBar *bar, QMenu *windowMenu);
 
-    QMenu *file, *edit, *settings, *contents, *windows, *help;
+    QMenu *file, *edit, *settings, *contents, *help;
 
     // "&Soubor"
     QAction *New1, *Open1, *Save1, *SaveAs1, *ZavOkno, *Vzhledstrnky1, *Tisk, *PrintSetup1, *Exit1;
@@ -41,9 +42,6 @@ struct MainMenu {
     QAction *ZobrazitPanelDH, *UlozNas1;
     // "O&bsah"
     QAction *ObsahKnihy, *NajitVKnize, *Najtvuloenchsouborech1;
-    // "&Okno": nine hidden entries, one per document slot
-    std::array<QAction *, 9> Okno;
-    QActionGroup *oknoGroup;
     // "Nápo&věda"
     QAction *Napoveda1, *OProgramu1;
 

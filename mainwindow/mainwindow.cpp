@@ -2,6 +2,10 @@
 
 #include "about/aboutbox.h"
 #include "about/help.h"
+#include "book/bookcontents.h"
+#include "book/bookviewer.h"
+#include "book/bookwindow.h"
+#include "book/findinbook.h"
 #include "documents/documentfiles.h"
 #include "documents/documentprinting.h"
 #include "documents/documentwindows.h"
@@ -11,218 +15,340 @@
 #include "mainwindow/bookdisplay.h"
 #include "mainwindow/consultationflow.h"
 #include "mainwindow/editcommands.h"
-#include "mainwindow/findinbooklink.h"
 #include "mainwindow/hexagrampanel.h"
 #include "mainwindow/mainmenu.h"
-#include "mainwindow/notesbinding.h"
+#include "mainwindow/tablekeys.h"
 #include "mainwindow/trigramcircle.h"
+#include "model/hexagram.h"
+#include "notes/note.h"
 #include "notes/noteswindow.h"
-#include "platform/clock.h"
-#include "platform/collapsepanel.h"
-#include "platform/cursors.h"
-#include "platform/descriptionpopup.h"
 #include "platform/desktopweblauncher.h"
-#include "platform/framestrippicture.h"
-#include "platform/picturebox.h"
-#include "platform/picturebutton.h"
+#include "platform/objectnames.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
-#include "platform/resourcelookup.h"
 #include "platform/tiledpicture.h"
 #include "settings/appsettings.h"
-#include "settings/settingserror.h"
 #include "settings/settingsstore.h"
 
-#include "platform/objectnames.h"
-
 #include <QAction>
-#include <QApplication>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTextEdit>
-#include <QTimer>
 
 namespace {
 
-constexpr int kCoinTurnInterval = 50;
-constexpr int kSpinInterval = 20;
-constexpr int kFastSpinInterval = 5;
-
-// The coin buttons lie on the wood: dark, with white numbers.
-const QString kCoinButtonStyle = QStringLiteral(
-    "QPushButton { color: white; font-weight: bold; font-size: 14px;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6b4a2f, stop:1 #3b2616);"
-    " border: 1px solid #22150b; border-radius: 4px; }"
-    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #805a3a, stop:1 #4a301c); }"
-    "QPushButton:pressed { background: #2e1d10; }"
-    "QPushButton:disabled { color: #9c8a78; background: #4a3a2c; border-color: #3a2c20; }");
-
-// The editor's designed font: "Arial CE" 18 pixels high at 120 pixels per inch, about 11 points.
-constexpr int kEditorPointSize = 11;
+// Tables wider than this draw the ring of an old yang line in its wide box.
+constexpr int kWideTable = 700;
 
 } // namespace
 
 MainWindow::MainWindow(const MainServices &services, QWidget *parent)
     : QMainWindow(parent)
     , m_services(services)
-    , m_menu(std::make_unique<MainMenu>(menuBar()))
 {
     setWindowTitle(QStringLiteral("Hexora"));
-    createControls();
-    m_appearance = std::make_unique<Appearance>(*this);
-    m_documents = std::make_unique<DocumentWindows>(*this);
-    m_circle = new TrigramCircle(*this);
-    m_panel = new HexagramPanel(*this);
-    m_flow = new ConsultationFlow(*this);
-    m_edits = new EditCommands(*this);
     if (!m_services.web) {
         m_desktopWeb = std::make_unique<DesktopWebLauncher>();
         m_services.web = m_desktopWeb.get();
     }
+    if (!m_services.printer) {
+        m_systemPrinter = std::make_unique<QtPrinter>();
+        m_services.printer = m_systemPrinter.get();
+    }
+    createTable();
+    createParts();
     createSecondaryWindows();
+    connectDocuments();
+    connectConsultation();
+    connectCircleAndBook();
+    connectNotes();
     connectMenu();
+    connectKeys();
+    setUpFromSettings();
+}
 
+MainWindow::~MainWindow() = default;
+
+// The wood fills the client area; the document editor and the two hidden helpers of printing
+// and pasting lie on it.
+void MainWindow::createTable()
+{
+    m_table = named(new TiledPicture(this), "Image1");
+    setCentralWidget(m_table);
+
+    m_editor = named(new QTextEdit(m_table), "RichEdit2");
+    m_editor->setAcceptRichText(false);
+    m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_editor->setLineWrapMode(QTextEdit::WidgetWidth);
+    m_scratch = named(new QTextEdit(m_table), "RichEdit3");
+    m_scratch->setAcceptRichText(false);
+    m_scratch->hide();
+    m_memo = named(new QPlainTextEdit(m_table), "Memo1");
+    m_memo->hide();
+}
+
+void MainWindow::createParts()
+{
+    Prompts &prompts = *m_services.prompts;
+    m_documents = std::make_unique<DocumentWindows>(*this);
+    m_menu = std::make_unique<MainMenu>(menuBar(), m_documents->windowMenu());
+    m_appearance = new Appearance(*m_menu, *m_services.clock, *m_services.sound, prompts, this);
+    m_circle = new TrigramCircle(m_table, m_state, *m_appearance, this);
+    m_panel = new HexagramPanel(m_table, m_state, *m_appearance, this);
+    m_flow = new ConsultationFlow(m_table, m_state, *m_documents, *m_appearance, prompts, *m_services.clock, this);
+    const MainMenu &m = *m_menu;
+    m_edits = new EditCommands(*m_editor, *m_memo, prompts, {m.Cut1, m.Copy1, m.Paste1, m.Odstranit2, m.Vybratve1}, this);
+    m_keys = new TableKeys(this);
+}
+
+void MainWindow::createSecondaryWindows()
+{
+    // Created once, in this order, hidden; they live as long as the program.
+    Prompts &prompts = *m_services.prompts;
+    m_findInBook = new FindInBook(prompts, BookText::embedded(), this);
+    m_findInFiles = new FindInFiles(*this, *m_documents, this);
+    m_passwordDialog = new PasswordDialog(this);
+    m_files = std::make_unique<DocumentFiles>(*m_documents, *this, *m_passwordDialog);
+    m_findInFiles->useFileCommands(*m_files, *m_passwordDialog);
+    m_book = new BookDisplay(this, m_state); // the viewer, then the contents
+    m_findInBook->setViewer(&m_book->viewer());
+    m_about = new AboutBox(hexoraMaker(), *m_services.web, prompts, this);
+    m_printing = std::make_unique<DocumentPrinting>(*this, *m_memo, *m_services.printer, this);
+
+    // The notes file lies in the installation folder, known once the settings are read; the
+    // note's text follows the document's look as it is when the window opens.
+    const auto notesFile = [this] { return notesFilePath(m_installDir); };
+    const auto editorLook = [this] {
+        return NotesWindow::Look{m_appearance->font(), m_appearance->textColour(), m_appearance->backgroundColour()};
+    };
+    m_notes = new NotesWindow(prompts, notesFile, editorLook, this);
+
+    placeSecondaryWindows();
+}
+
+// Where the settings keep them, or where the maximised main window puts them; a stored value
+// is taken even when its companions are missing.
+void MainWindow::placeSecondaryWindows()
+{
+    const MainWindowMeasures main = measuresOf(*this);
+    const WindowPlaces defaults{defaultViewerPlace(main), defaultContentsPlace(main), defaultFindInBookPlace(main),
+                                defaultFindInFilesPlace(main.height)};
+    SettingsStore store;
+    QStringList errors;
+    const WindowPlaces places = LoadWindowPlaces(store, defaults, &errors);
+    m_findInBook->move(places.findInBook);
+    m_findInFiles->move(places.findInFiles);
+    m_book->setPlaces(places.bookViewer, places.bookContents);
+    for (const QString &error : errors)
+        m_services.prompts->error(error);
+}
+
+void MainWindow::connectDocuments()
+{
+    DocumentWindows *documents = m_documents.get();
+    connect(documents, &DocumentWindows::captionChanged, this, &QWidget::setWindowTitle);
+    connect(documents, &DocumentWindows::documentChanged, m_panel, &HexagramPanel::clearSelection);
+    connect(documents, &DocumentWindows::currentDocumentShown, m_flow, &ConsultationFlow::showDocumentFigure);
+    connect(documents, &DocumentWindows::lastDocumentClosed, m_flow, &ConsultationFlow::newConsultation);
+    connect(m_edits, &EditCommands::documentEdited, documents, &DocumentWindows::markModified);
+    connect(m_printing.get(), &DocumentPrinting::printingChanged, m_edits, &EditCommands::setMemoBusy);
+}
+
+void MainWindow::connectConsultation()
+{
+    MainMenu &m = *m_menu;
+    ConsultationFlow *flow = m_flow;
+    connect(flow, &ConsultationFlow::newConsultationStarted, m_panel, &HexagramPanel::clearSelection);
+    connect(flow, &ConsultationFlow::throwInProgress, this, [this](bool inProgress) {
+        // Each line of a figure under way clears the circle, and both the circle and the
+        // contents would overwrite the figure until it is finished or cancelled.
+        m_circle->setAreasBlocked(inProgress);
+        if (inProgress)
+            m_circle->resetCircle();
+        m_book->setContentsEnabled(!inProgress);
+        m_menu->SoupisHex->setEnabled(!inProgress);
+    });
+    connect(flow, &ConsultationFlow::throwModeLocked, m.Nastavovatmince1, [&m](bool locked) { m.Nastavovatmince1->setEnabled(!locked); });
+    connect(flow, &ConsultationFlow::linePaperLocked, m.PapVykrCar, [&m](bool locked) { m.PapVykrCar->setEnabled(!locked); });
+    connect(flow, &ConsultationFlow::cancelAvailable, m.Zrusit1, &QAction::setEnabled);
+    connect(flow, &ConsultationFlow::readingPresentChanged, m_panel, &HexagramPanel::showReading);
+    connect(flow, &ConsultationFlow::readingPresentChanged, this, [this](bool present) { m_files->setReadingPresent(present); });
+    connect(flow, &ConsultationFlow::readingWritten, m_appearance, &Appearance::playChosenSound);
+    connect(flow, &ConsultationFlow::pressed, m_circle, &TrigramCircle::hideDescriptionOn);
+    connect(m_table, &TiledPicture::pressed, m_circle, &TrigramCircle::hideDescriptionOn);
+    connect(m_panel, &HexagramPanel::showRequested, m_circle, &TrigramCircle::showFigure);
+}
+
+void MainWindow::connectCircleAndBook()
+{
+    TrigramCircle *circle = m_circle;
+    BookDisplay *book = m_book;
+    connect(circle, &TrigramCircle::hexagramChosen, book, &BookDisplay::fillViewer);
+    connect(&book->contents(), &BookContents::entryActivated, circle, &TrigramCircle::showHexagram);
+    connect(&book->contents(), &BookContents::activatedWithoutEntry, circle, &TrigramCircle::resetCircle);
+    // The user closed the viewer: the circle is cleared with it (the contents window, when shown,
+    // takes the focus by itself). The find in the book follows the viewer's showing and hiding.
+    connect(&book->viewer(), &BookWindow::closed, circle, &TrigramCircle::resetCircle);
+    connect(book, &BookDisplay::circleResetRequested, circle, &TrigramCircle::resetCircle);
+
+    connect(m_findInBook, &FindInBook::circleResetRequested, circle, &TrigramCircle::resetCircle);
+    connect(m_findInBook, &FindInBook::hexagramFound, circle, &TrigramCircle::showFound);
+    connect(circle, &TrigramCircle::upperTrigramChosen, m_findInBook, &FindInBook::disableNextHexagram);
+}
+
+void MainWindow::connectNotes()
+{
+    connect(m_panel, &HexagramPanel::notesRequested, this, &MainWindow::showNote);
+    connect(m_circle, &TrigramCircle::notesRequested, this, &MainWindow::showNote);
+    // Both "Poznámky" buttons wait while a note is open.
+    for (bool open : {true, false}) {
+        connect(m_notes, open ? &NotesWindow::opened : &NotesWindow::closed, this, [this, open] {
+            m_panel->setNotesOpen(open);
+            m_circle->setNotesOpen(open);
+        });
+    }
+}
+
+void MainWindow::showNote(const Figure &figure, const QString &heading)
+{
+    m_notes->OpenNotes(NoteKey(figure), heading);
+}
+
+void MainWindow::connectMenu()
+{
+    MainMenu &m = *m_menu;
+    Appearance *look = m_appearance;
+    DocumentPrinting *printing = m_printing.get();
+    connect(m.New1, &QAction::triggered, m_flow, &ConsultationFlow::newConsultation);
+    connect(m.Open1, &QAction::triggered, this, [this] { m_files->openCommand(); });
+    connect(m.Save1, &QAction::triggered, this, [this] { m_files->saveDocument(true); });
+    connect(m.SaveAs1, &QAction::triggered, this, [this] { m_files->saveDocumentAs(); });
+    connect(m.ZavOkno, &QAction::triggered, m_documents.get(), &DocumentWindows::closeCurrentWindow);
+    connect(m.Vzhledstrnky1, &QAction::triggered, printing, &DocumentPrinting::showMarginsDialog);
+    connect(m.Tisk, &QAction::triggered, printing, &DocumentPrinting::printDocument);
+    connect(m.PrintSetup1, &QAction::triggered, printing, &DocumentPrinting::printerSetup);
+    connect(m.Exit1, &QAction::triggered, this, &QWidget::close);
+
+    connect(m.edit, &QMenu::aboutToShow, m_edits, &EditCommands::updateEditMenu);
+    connect(m.Zrusit1, &QAction::triggered, m_flow, &ConsultationFlow::cancelConsultation);
+
+    connect(m.Barvapozad1, &QAction::triggered, look, &Appearance::chooseBackgroundColour);
+    connect(m.Font1, &QAction::triggered, look, &Appearance::chooseFont);
+    connect(m.Systmovbarvy1, &QAction::triggered, look, &Appearance::useSystemColours);
+    connect(m.Systmovbarvy1, &QAction::triggered, m_notes, &NotesWindow::followEditorLook);
+    connect(look, &Appearance::editorLookChanged, this, &MainWindow::applyEditorLook);
+    connect(m.PuvodniNastaveni, &QAction::triggered, this, &MainWindow::restoreDefaults);
+    for (QAction *a : {m.Drevo1, m.Drevo2, m.Drevo3, m.Drevo4, m.NahodaD})
+        connect(a, &QAction::triggered, this, [this] { m_table->setPicture(m_appearance->tableWood()); });
+    for (QAction *a : {m.ZlatistyObrTrig, m.StrbrObrTrig})
+        connect(a, &QAction::triggered, m_circle, &TrigramCircle::reloadPicture);
+    for (QAction *a : {m.ZlatistyVykrCar, m.StrbrVykrCar})
+        connect(a, &QAction::triggered, m_flow, &ConsultationFlow::reloadPaper);
+    for (QAction *a : {m.ZlatistyPanelHex, m.StrbrPanelHex})
+        connect(a, &QAction::triggered, m_panel, &HexagramPanel::reloadPaper);
+    for (QAction *a : {m.Stribro, m.Zlato})
+        connect(a, &QAction::triggered, m_flow, &ConsultationFlow::reloadCoinStrips);
+    for (QAction *a : {m.Zvonky, m.Zvonek, m.Harfa1, m.Harfa2, m.Hrom, m.Zadny, m.Nahoda})
+        connect(a, &QAction::triggered, look, &Appearance::pickSound);
+
+    connect(m.Pocitacem, &QAction::triggered, this, [this] { setThrowMode(true); });
+    connect(m.Rucne, &QAction::triggered, this, [this] { setThrowMode(false); });
+    connect(m.RychleOtaceni, &QAction::toggled, m_flow, &ConsultationFlow::setFastRotation);
+    connect(m.FuSi, &QAction::triggered, this, [this] { setArrangement(true); });
+    connect(m.Wen, &QAction::triggered, this, [this] { setArrangement(false); });
+    connect(m.SoupisHex, &QAction::triggered, m_book, &BookDisplay::showContents);
+    connect(m.CisHexagramu, &QAction::toggled, this, [this](bool saved) { m_files->setMarkerSaved(saved); });
+    const auto readingOptions = [this, &m] {
+        m_flow->setReadingOptions({m.VvojHexagram->isChecked(), m.VykladDH->isChecked()});
+    };
+    connect(m.VvojHexagram, &QAction::toggled, this, readingOptions);
+    connect(m.VykladDH, &QAction::toggled, this, readingOptions);
+    connect(m.VvojHexagram, &QAction::triggered, m.VykladDH, &QAction::setEnabled);
+    connect(m.ZobrazitPanelDH, &QAction::triggered, this, [this] { m_panel->setPanelVisible(true); });
+    connect(m.UlozNas1, &QAction::triggered, this, &MainWindow::saveSettings);
+    connect(m.settings, &QMenu::aboutToShow, this, &MainWindow::updateSettingsMenu);
+
+    connect(m.ObsahKnihy, &QAction::triggered, m_book, &BookDisplay::showContents);
+    connect(m.NajitVKnize, &QAction::triggered, m_findInBook, &FindInBook::showInFront);
+    connect(m.Najtvuloenchsouborech1, &QAction::triggered, m_findInFiles, &FindInFiles::showInFront);
+
+    connect(m.Napoveda1, &QAction::triggered, this,
+            [this] { showHelpPage(hexoraMaker().helpAddress, *m_services.web, *m_services.prompts); });
+    connect(m.OProgramu1, &QAction::triggered, m_about, &AboutBox::showBox);
+}
+
+void MainWindow::connectKeys()
+{
+    connect(m_keys, &TableKeys::trigramKey, this, [this](int place, bool click, bool describe) {
+        if (click)
+            m_circle->leftClick(place);
+        if (describe)
+            m_circle->showDescription(place);
+    });
+    connect(m_keys, &TableKeys::closeBookWindowsKey, m_book, &BookDisplay::closeByF9);
+    connect(m_keys, &TableKeys::paperKey, m_flow, &ConsultationFlow::paperClicked);
+    connect(m_keys, &TableKeys::escapeKey, this, &MainWindow::escapePressed);
+    connect(m_keys, &TableKeys::tabKey, m_book, &BookDisplay::focusByTab);
+}
+
+// Esc throws a running print job away; without one it cancels a figure under way. It always puts
+// the trigram description away.
+void MainWindow::escapePressed()
+{
+    if (m_printing->abortPrinting())
+        m_services.prompts->information(QStringLiteral("Tisk byl zrušen."));
+    else if (m_flow->canCancel())
+        m_flow->cancelConsultation();
+    m_circle->hideDescription();
+}
+
+void MainWindow::setUpFromSettings()
+{
+    MainMenu &m = *m_menu;
     // 1. The stored choices: menu ticks, the document's font and colours.
     loadSettings();
-    // 2. How fast a coin spins.
-    const int spin = m_menu->RychleOtaceni->isChecked() ? kFastSpinInterval : kSpinInterval;
-    for (FrameStripPicture *coin : m_controls.AnimatedImage)
-        coin->setAnimationInterval(spin);
+    // 2. How fast a coin spins follows the tick (its toggle is connected).
     // 3. is part of the look applied in step 1: the scratch editor takes the document's font.
     // 4. The pictures the choices name. With no arrangement ticked the circle shows King Wen.
-    m_appearance->loadPanelPaper();
-    if (!m_menu->FuSi->isChecked())
-        m_menu->Wen->setChecked(true);
-    m_appearance->loadCirclePicture();
-    m_appearance->loadLinePaper();
-    m_appearance->loadTableWood();
+    if (!m.FuSi->isChecked())
+        m.Wen->setChecked(true);
+    m_circle->reloadPicture();
+    m_flow->reloadPaper();
+    m_table->setPicture(m_appearance->tableWood());
     // 5. The throw mode; with neither mode ticked the coins are set by hand.
-    if (!m_menu->Pocitacem->isChecked())
-        m_menu->Rucne->setChecked(true);
-    m_flow->setUpThrowMode();
+    if (!m.Pocitacem->isChecked())
+        m.Rucne->setChecked(true);
+    m_flow->setThrowMode(m.Pocitacem->isChecked() ? ThrowMode::ByComputer : ThrowMode::ByHand);
     // 6. The hexagram panel, sized from its paper.
     m_panel->layoutPanel();
     // 7. The table, laid out for the screen the window opens maximised on.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize available = screen ? screen->availableGeometry().size() : QSize(1280, 1024);
     layoutTable(QSize(available.width(), available.height() - menuBar()->sizeHint().height()));
-    // 8. The cursors that say whether a click acts.
-    assignCursors();
+    // 8. The cursors that say whether a click acts are the parts' own.
     // 10. The first document, "Nový 1".
     m_documents->openNewDocument();
     // 11. The sound that follows a reading.
     m_appearance->chooseSound();
     // 12.
-    m_menu->VykladDH->setEnabled(m_menu->VvojHexagram->isChecked());
-}
-
-MainWindow::~MainWindow() = default;
-
-void MainWindow::createSecondaryWindows()
-{
-    // Created once, in this order, hidden; they live as long as the program.
-    m_findInBook = new FindInBookLink(*this);
-    m_findInFiles = new FindInFiles(*this, *m_documents, defaultFindInFilesPlace(mainWindowMeasures(*this).height), this);
-    m_passwordDialog = new PasswordDialog(this);
-    m_files = std::make_unique<DocumentFiles>(*m_documents, *this, *m_passwordDialog);
-    m_findInFiles->useFileCommands(*m_files, *m_passwordDialog);
-    m_book = new BookDisplay(*this); // the viewer, then the contents
-    m_findInBook->attachViewer(m_book->viewer());
-    m_about = new AboutBox(hexoraMaker(), *m_services.web, *m_services.prompts, this);
-    if (!m_services.printer) {
-        m_systemPrinter = std::make_unique<QtPrinter>();
-        m_services.printer = m_systemPrinter.get();
-    }
-    m_printing = std::make_unique<DocumentPrinting>(*this, *m_controls.Memo1, *m_services.printer, this);
-    m_notes = createNotesWindow(*this);
-}
-
-void MainWindow::createControls()
-{
-    MainControls &c = m_controls;
-    c.Image1 = named(new TiledPicture(this), QStringLiteral("Image1"));
-    setCentralWidget(c.Image1);
-    QWidget *table = c.Image1;
-
-    c.Image3 = named(new PictureBox(table), QStringLiteral("Image3"));
-    for (int i = 0; i < 8; ++i)
-        c.PaintBox[i] = named(new ClickArea(table), QStringLiteral("PaintBox%1").arg(i + 1));
-    c.PaintBox9 = named(new ClickArea(table), QStringLiteral("PaintBox9"));
-
-    static const char16_t *const kHints[] = {u"Hexagram jádra", u"Hexagram z opačných čar",
-                                             u"Hexagram z otočených trigramů", u"Poznámky"};
-    static const char *const kPictures[] = {"TlacJadro", "TlacOpacne", "TlacOtocene", "TlacPoznamky"};
-    for (int i = 0; i < 4; ++i) {
-        auto *button = named(new PictureButton(table), QStringLiteral("ExplorerButton%1").arg(i + 1));
-        button->setPicture(ResourceLookup::picture(QLatin1String(kPictures[i])));
-        button->setToolTip(QString::fromUtf16(kHints[i]));
-        button->setEnabled(false);
-        c.ExplorerButton[i] = button;
-    }
-
-    for (int k = 0; k < 3; ++k) {
-        c.AnimatedImage[k] = named(new FrameStripPicture(table), QStringLiteral("AnimatedImage%1").arg(k + 1));
-        auto *button = named(new QPushButton(QStringLiteral("&%1").arg(k + 1), table), QStringLiteral("Button%1").arg(k + 1));
-        button->setStyleSheet(kCoinButtonStyle);
-        button->setFocusPolicy(Qt::NoFocus);
-        c.Button[k] = button;
-    }
-
-    c.Image2 = named(new PictureBox(table), QStringLiteral("Image2"));
-    c.Image2->setToolTip(QStringLiteral("Vykreslit čáru"));
-
-    c.RichEdit2 = named(new QTextEdit(table), QStringLiteral("RichEdit2"));
-    c.RichEdit2->setAcceptRichText(false);
-    c.RichEdit2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    c.RichEdit2->setLineWrapMode(QTextEdit::WidgetWidth);
-    c.RichEdit3 = named(new QTextEdit(table), QStringLiteral("RichEdit3"));
-    c.RichEdit3->setAcceptRichText(false);
-    c.RichEdit3->hide();
-    c.Memo1 = named(new QPlainTextEdit(table), QStringLiteral("Memo1"));
-    c.Memo1->hide();
-
-    c.RichView1 = named(new DescriptionPopup(table), QStringLiteral("RichView1"));
-    c.RichView1->hide();
-
-    c.MMCollapsePanel1 = named(new CollapsePanel(table), QStringLiteral("MMCollapsePanel1"));
-    c.MMCollapsePanel1->setCaption(QStringLiteral("Doplňkový hexagram"));
-    c.MMCollapsePanel1->hide();
-
-    c.Timer1 = named(new QTimer(this), QStringLiteral("Timer1"));
-    c.Timer1->setInterval(kCoinTurnInterval);
+    m.VykladDH->setEnabled(m.VvojHexagram->isChecked());
 }
 
 void MainWindow::layoutTable(QSize clientSize)
 {
-    MainControls &c = m_controls;
-    m_layout = computeMainLayout(clientSize, c.Image3->picture().size(), c.Image2->picture().size());
-    c.Image1->setFixedSize(clientSize);
-    c.Image3->setGeometry(m_layout.circle);
-    c.PaintBox9->setGeometry(m_layout.band);
-    for (int i = 0; i < 8; ++i)
-        c.PaintBox[i]->setGeometry(m_layout.trigramAreas[i]);
-    for (int i = 0; i < 4; ++i)
-        c.ExplorerButton[i]->setGeometry(m_layout.circleButtons[i]);
-    for (int k = 0; k < 3; ++k) {
-        c.AnimatedImage[k]->move(m_layout.coins[k].topLeft());
-        c.Button[k]->setGeometry(m_layout.coinButtons[k]);
-    }
-    c.Image2->setGeometry(m_layout.paper);
-    c.RichEdit2->setGeometry(m_layout.editor);
-    // The click areas lie over the picture, the buttons over both.
-    for (ClickArea *area : c.PaintBox)
-        area->raise();
-    c.PaintBox9->raise();
-    for (PictureButton *button : c.ExplorerButton)
-        button->raise();
-    c.MMCollapsePanel1->raise();
-    c.RichView1->raise();
-    m_laidOut = true;
+    m_layout = computeMainLayout(clientSize, m_circle->pictureSize(), m_flow->paperSize());
+    const bool wide = clientSize.width() > kWideTable;
+    m_table->setFixedSize(clientSize);
+    m_circle->place(m_layout);
+    m_flow->place(m_layout, wide);
+    m_panel->setWideTable(wide);
+    m_editor->setGeometry(m_layout.editor);
+    m_panel->raise();
 }
 
 void MainWindow::resizeEvent(QResizeEvent *event)
@@ -232,7 +358,7 @@ void MainWindow::resizeEvent(QResizeEvent *event)
     // window maximised, the true client size is known, and the table is laid out for it once.
     if (!m_userSawLayout && isVisible() && isMaximized()) {
         m_userSawLayout = true;
-        if (centralWidget()->size() != m_controls.Image1->size())
+        if (centralWidget()->size() != m_table->size())
             layoutTable(event->size().shrunkBy(QMargins(0, menuBar()->height(), 0, 0)));
     }
 }
@@ -246,71 +372,35 @@ void MainWindow::changeEvent(QEvent *event)
     }
 }
 
-void MainWindow::assignCursors()
+// The document's look, and every text view that copies it: the scratch editor takes its font,
+// the trigram descriptions its font name and colours, the book windows theirs.
+void MainWindow::applyEditorLook()
 {
-    const QCursor hand = hexoraCursor(CursorKind::Hand);
-    const QCursor blocked = hexoraCursor(CursorKind::BlockedHand);
-    for (ClickArea *area : m_controls.PaintBox)
-        area->setCursor(hand);
-    m_controls.PaintBox9->setCursor(hand);
-    m_controls.RichView1->setCursor(hand);
-    for (int i = 0; i < 3; ++i)
-        m_controls.ExplorerButton[i]->setCursors(hand, blocked);
-    m_controls.ExplorerButton[3]->setCursors(hand, blocked);
+    const QFont font = m_appearance->font();
+    const QColor text = m_appearance->textColour();
+    const QColor background = m_appearance->backgroundColour();
+    QPalette palette = m_editor->palette();
+    palette.setColor(QPalette::Base, background);
+    palette.setColor(QPalette::Text, text);
+    m_editor->setPalette(palette);
+    m_editor->setFont(font);
+    m_scratch->setFont(font);
+    m_circle->setDescriptionLook(font, text, background);
+    m_book->followEditorLook(m_editor->font(), text, background);
 }
 
-void MainWindow::connectMenu()
+void MainWindow::setThrowMode(bool byComputer)
 {
-    MainMenu &m = *m_menu;
-    Appearance *look = m_appearance.get();
-    connect(m.Exit1, &QAction::triggered, this, &QWidget::close);
-    connect(m.New1, &QAction::triggered, this, &MainWindow::startNewConsultation);
-    connect(m.Open1, &QAction::triggered, this, [this] { m_files->openCommand(); });
-    connect(m.Save1, &QAction::triggered, this, [this] { m_files->saveDocument(true); });
-    connect(m.SaveAs1, &QAction::triggered, this, [this] { m_files->saveDocumentAs(); });
-    connect(m.ZavOkno, &QAction::triggered, this, [this] { m_documents->closeCurrentWindow(); });
-    connect(m.Barvapozad1, &QAction::triggered, look, &Appearance::chooseBackgroundColour);
-    connect(m.Font1, &QAction::triggered, look, &Appearance::chooseFont);
-    connect(m.Systmovbarvy1, &QAction::triggered, look, &Appearance::useSystemColours);
-    connect(m.Systmovbarvy1, &QAction::triggered, m_notes, &NotesWindow::followEditorLook);
-    connect(m.PuvodniNastaveni, &QAction::triggered, this, &MainWindow::restoreDefaults);
-    connect(m.UlozNas1, &QAction::triggered, this, &MainWindow::saveSettings);
-    connect(m.Najtvuloenchsouborech1, &QAction::triggered, m_findInFiles, &FindInFiles::showInFront);
-    DocumentPrinting *printing = m_printing.get();
-    connect(m.Vzhledstrnky1, &QAction::triggered, printing, &DocumentPrinting::showMarginsDialog);
-    connect(m.Tisk, &QAction::triggered, printing, &DocumentPrinting::printDocument);
-    connect(m.PrintSetup1, &QAction::triggered, printing, &DocumentPrinting::printerSetup);
-    connect(m.OProgramu1, &QAction::triggered, m_about, &AboutBox::showBox);
-    connect(m.Napoveda1, &QAction::triggered, this,
-            [this] { showHelpPage(hexoraMaker().helpAddress, *m_services.web, *m_services.prompts); });
-    for (QAction *a : {m.Drevo1, m.Drevo2, m.Drevo3, m.Drevo4, m.NahodaD})
-        connect(a, &QAction::triggered, look, &Appearance::pickWood);
-    for (QAction *a : {m.ZlatistyObrTrig, m.StrbrObrTrig})
-        connect(a, &QAction::triggered, look, &Appearance::pickCirclePaper);
-    for (QAction *a : {m.ZlatistyVykrCar, m.StrbrVykrCar})
-        connect(a, &QAction::triggered, look, &Appearance::pickLinePaper);
-    for (QAction *a : {m.ZlatistyPanelHex, m.StrbrPanelHex})
-        connect(a, &QAction::triggered, look, &Appearance::pickPanelPaper);
-    for (QAction *a : {m.Stribro, m.Zlato})
-        connect(a, &QAction::triggered, look, &Appearance::pickCoinMetal);
-    for (QAction *a : {m.Zvonky, m.Zvonek, m.Harfa1, m.Harfa2, m.Hrom, m.Zadny, m.Nahoda})
-        connect(a, &QAction::triggered, look, &Appearance::pickSound);
-    connect(m.RychleOtaceni, &QAction::triggered, this, [this](bool fast) {
-        for (FrameStripPicture *coin : m_controls.AnimatedImage)
-            coin->setAnimationInterval(fast ? kFastSpinInterval : kSpinInterval);
-    });
-    connect(m.FuSi, &QAction::triggered, this, [this] {
-        m_menu->FuSi->setChecked(true);
-        m_menu->Wen->setChecked(false);
-        m_appearance->loadCirclePicture();
-    });
-    connect(m.Wen, &QAction::triggered, this, [this] {
-        m_menu->Wen->setChecked(true);
-        m_menu->FuSi->setChecked(false);
-        m_appearance->loadCirclePicture();
-    });
-    connect(m.VvojHexagram, &QAction::triggered, this, [this](bool on) { m_menu->VykladDH->setEnabled(on); });
-    connect(m.settings, &QMenu::aboutToShow, this, &MainWindow::updateSettingsMenu);
+    m_menu->Pocitacem->setChecked(byComputer);
+    m_menu->Rucne->setChecked(!byComputer);
+    m_flow->setThrowMode(byComputer ? ThrowMode::ByComputer : ThrowMode::ByHand);
+}
+
+void MainWindow::setArrangement(bool fuXi)
+{
+    m_menu->FuSi->setChecked(fuXi);
+    m_menu->Wen->setChecked(!fuXi);
+    m_circle->reloadPicture();
 }
 
 void MainWindow::updateSettingsMenu()
@@ -318,7 +408,7 @@ void MainWindow::updateSettingsMenu()
     const bool lowerChosen = m_state.circleState == CircleState::LowerChosen;
     m_menu->FuSi->setEnabled(!lowerChosen);
     m_menu->Wen->setEnabled(!lowerChosen);
-    m_menu->ZobrazitPanelDH->setEnabled(m_state.readingPresent && !m_controls.MMCollapsePanel1->isVisible());
+    m_menu->ZobrazitPanelDH->setEnabled(m_panel->canBeShownAgain());
 }
 
 StoredChoices MainWindow::currentChoices() const
@@ -329,8 +419,9 @@ StoredChoices MainWindow::currentChoices() const
     c.editorBackground = m_appearance->editorBackground();
     c.fuSiTicked = m.FuSi->isChecked();
     c.byComputerTicked = m.Pocitacem->isChecked();
-    c.panelTop = m_controls.MMCollapsePanel1->y();
-    c.panelLeft = m_controls.MMCollapsePanel1->x();
+    const QPoint panel = m_panel->position();
+    c.panelTop = panel.y();
+    c.panelLeft = panel.x();
     c.saveMarker = m.CisHexagramu->isChecked();
     c.developing = m.VvojHexagram->isChecked();
     c.developingGuide = m.VykladDH->isChecked();
@@ -368,7 +459,7 @@ void MainWindow::applyChoices(const StoredChoices &c)
     if (c.byComputerTicked)
         m.Rucne->setChecked(false);
     if (c.panelTop && c.panelLeft)
-        m_controls.MMCollapsePanel1->move(*c.panelLeft, *c.panelTop);
+        m_panel->moveTo(QPoint(*c.panelLeft, *c.panelTop));
     m.CisHexagramu->setChecked(c.saveMarker);
     m.VvojHexagram->setChecked(c.developing);
     m.VykladDH->setChecked(c.developingGuide);
@@ -395,8 +486,7 @@ void MainWindow::loadSettings()
 void MainWindow::saveSettings()
 {
     SettingsStore store;
-    const WindowPlaces places{m_book->viewerPlace(), m_book->contentsPlace(), m_findInBook->place(),
-                              m_findInFiles->pos()};
+    const WindowPlaces places{m_book->viewerPlace(), m_book->contentsPlace(), m_findInBook->pos(), m_findInFiles->pos()};
     const QStringList errors = SaveSettings(store, currentChoices(), places);
     for (const QString &error : errors)
         m_services.prompts->error(error);
@@ -411,26 +501,11 @@ void MainWindow::restoreDefaults()
     applyChoices(restored);
     m_menu->VykladDH->setEnabled(guideEnabled);
     m_book->restorePlaces();
-    m_findInBook->restorePlace();
-    m_findInFiles->move(defaultFindInFilesPlace(mainWindowMeasures(*this).height));
+    m_findInBook->move(defaultFindInBookPlace(measuresOf(*this)));
+    m_findInFiles->move(defaultFindInFilesPlace(measuresOf(*this).height));
     m_notes->followEditorLook();
     const QRect circle = m_layout.circle;
-    m_controls.MMCollapsePanel1->move(circle.right() + 1 - 20, circle.top() + 10);
-}
-
-void MainWindow::setBookContentsEnabled(bool enabled)
-{
-    m_book->setContentsEnabled(enabled);
-}
-
-void MainWindow::closeBookWindowsByF9()
-{
-    m_book->closeByF9();
-}
-
-void MainWindow::focusBookWindowsByTab()
-{
-    m_book->focusByTab();
+    m_panel->moveTo(QPoint(circle.right() + 1 - 20, circle.top() + 10));
 }
 
 bool MainWindow::printJobRunning() const
@@ -438,15 +513,10 @@ bool MainWindow::printJobRunning() const
     return m_printing && m_printing->isPrinting();
 }
 
-bool MainWindow::notesOpen() const
-{
-    return m_notes && m_notes->isOpen();
-}
-
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A note with changes gets its own question first; Cancel there keeps the program running.
-    if (notesOpen() && !m_notes->close()) {
+    if (m_notes->isOpen() && !m_notes->close()) {
         event->ignore();
         return;
     }
@@ -454,72 +524,6 @@ void MainWindow::closeEvent(QCloseEvent *event)
         event->accept();
     else
         event->ignore();
-}
-
-QTextEdit *MainWindow::editor()
-{
-    return m_controls.RichEdit2;
-}
-
-QString MainWindow::caption() const
-{
-    return windowTitle();
-}
-
-void MainWindow::setCaption(const QString &caption)
-{
-    setWindowTitle(caption);
-}
-
-QMenu *MainWindow::windowMenu()
-{
-    return m_menu->windows;
-}
-
-std::array<QAction *, 9> MainWindow::windowEntries()
-{
-    return m_menu->Okno;
-}
-
-void MainWindow::clearPanelSelection()
-{
-    m_panel->clearSelection();
-}
-
-void MainWindow::redrawPanel()
-{
-    m_panel->redraw();
-}
-
-void MainWindow::setPanelVisible(bool visible)
-{
-    m_panel->setPanelVisible(visible);
-}
-
-void MainWindow::setCoinButtonsEnabled(bool enabled)
-{
-    for (QPushButton *button : m_controls.Button)
-        button->setEnabled(enabled);
-}
-
-void MainWindow::setThrowModeMenuEnabled(bool enabled)
-{
-    m_menu->Nastavovatmince1->setEnabled(enabled);
-}
-
-void MainWindow::setLinePaperMenuEnabled(bool enabled)
-{
-    m_menu->PapVykrCar->setEnabled(enabled);
-}
-
-void MainWindow::startNewConsultation()
-{
-    m_flow->newConsultation();
-}
-
-bool MainWindow::saveMarkerChecked() const
-{
-    return m_menu->CisHexagramu->isChecked();
 }
 
 QString MainWindow::documentsFolder() const

@@ -1,16 +1,15 @@
 #include "mainwindow/trigramcircle.h"
 
 #include "mainwindow/appearance.h"
-#include "mainwindow/mainmenu.h"
-#include "mainwindow/mainwindow.h"
+#include "mainwindow/mainlayout.h"
+#include "model/consultationstate.h"
 #include "platform/cursors.h"
 #include "platform/descriptionpopup.h"
-#include "platform/framestrippicture.h"
+#include "platform/objectnames.h"
 #include "platform/picturebox.h"
 #include "platform/picturebutton.h"
-#include "platform/tiledpicture.h"
+#include "platform/resourcelookup.h"
 
-#include <QAction>
 #include <QPainter>
 
 namespace {
@@ -22,6 +21,11 @@ constexpr Trigram kFuXi[8] = {Heaven, Wind, Water, Mountain, Earth, Thunder, Fir
 constexpr Trigram kKingWen[8] = {Fire, Earth, Lake, Heaven, Water, Mountain, Thunder, Wind};
 
 int cut(double v) { return static_cast<int>(v); }  // toward zero
+
+// The description pop-up's text style that follows the document's font name and colour, kept
+// beside its six designed ones.
+constexpr int kDocumentTextStyle = 6;
+constexpr int kPopupFontNameLimit = 31;
 
 // What the pop-up says about a trigram, and the text whose width sizes it.
 struct TrigramDescription {
@@ -67,37 +71,90 @@ TrigramDescription describe(Trigram t, bool fuXi)
 
 } // namespace
 
-TrigramCircle::TrigramCircle(MainWindow &window)
-    : QObject(&window)
-    , m_window(window)
+TrigramCircle::TrigramCircle(QWidget *table, ConsultationState &state, const Appearance &look, QObject *parent)
+    : QObject(parent)
+    , m_state(state)
+    , m_look(look)
 {
+    createControls(table);
     connectControls();
+}
+
+void TrigramCircle::createControls(QWidget *table)
+{
+    m_picture = named(new PictureBox(table), "Image3");
+    m_picture->setPicture(m_look.circlePicture());
+    const QCursor hand = hexoraCursor(CursorKind::Hand);
+    const QCursor blocked = hexoraCursor(CursorKind::BlockedHand);
+    for (int i = 0; i < 8; ++i) {
+        m_areas[i] = named(new ClickArea(table), QStringLiteral("PaintBox%1").arg(i + 1));
+        m_areas[i]->setCursor(hand);
+    }
+    m_band = named(new ClickArea(table), "PaintBox9");
+    m_band->setCursor(hand);
+
+    static const char16_t *const kHints[] = {u"Hexagram jádra", u"Hexagram z opačných čar",
+                                             u"Hexagram z otočených trigramů", u"Poznámky"};
+    static const char *const kPictures[] = {"TlacJadro", "TlacOpacne", "TlacOtocene", "TlacPoznamky"};
+    for (int i = 0; i < 4; ++i) {
+        auto *button = named(new PictureButton(table), QStringLiteral("ExplorerButton%1").arg(i + 1));
+        button->setPicture(ResourceLookup::picture(QLatin1String(kPictures[i])));
+        button->setToolTip(QString::fromUtf16(kHints[i]));
+        button->setEnabled(false);
+        button->setCursors(hand, blocked);
+        m_buttons[i] = button;
+    }
+
+    m_popup = named(new DescriptionPopup(table), "RichView1");
+    m_popup->setCursor(hand);
+    m_popup->hide();
 }
 
 void TrigramCircle::connectControls()
 {
-    MainControls &c = m_window.controls();
     for (int place = 1; place <= 8; ++place) {
-        connect(c.PaintBox[place - 1], &ClickArea::pressed, this, [this, place](Qt::MouseButton button) {
+        connect(m_areas[place - 1], &ClickArea::pressed, this, [this, place](Qt::MouseButton button) {
             if (button == Qt::LeftButton)
                 leftClick(place);
             else if (button == Qt::RightButton)
                 showDescription(place);
         });
     }
-    connect(c.PaintBox9, &ClickArea::pressed, this, [this](Qt::MouseButton button) {
+    connect(m_band, &ClickArea::pressed, this, [this](Qt::MouseButton button) {
         hideDescriptionOn(button);
         if (button == Qt::LeftButton)
             resetCircle();
     });
-    // A press anywhere else on the table puts the description away.
-    const auto hideOnPress = [this](Qt::MouseButton button) { hideDescriptionOn(button); };
-    connect(c.Image1, &TiledPicture::pressed, this, hideOnPress);
-    connect(c.Image2, &PictureBox::pressed, this, hideOnPress);
-    connect(c.Image3, &PictureBox::pressed, this, hideOnPress);
-    for (FrameStripPicture *coin : c.AnimatedImage)
-        connect(coin, &FrameStripPicture::pressed, this, hideOnPress);
-    connect(c.RichView1, &DescriptionPopup::clicked, this, hideOnPress);
+    connect(m_picture, &PictureBox::pressed, this, &TrigramCircle::hideDescriptionOn);
+    connect(m_popup, &DescriptionPopup::clicked, this, &TrigramCircle::hideDescriptionOn);
+
+    // The buttons derive from the hexagram in the viewer, so they can be chained.
+    connect(m_buttons[0], &QAbstractButton::clicked, this, [this] { showFigure(nuclearFigure(m_state.currentFigure)); });
+    connect(m_buttons[1], &QAbstractButton::clicked, this, [this] { showFigure(oppositeFigure(m_state.currentFigure)); });
+    connect(m_buttons[2], &QAbstractButton::clicked, this, [this] { showFigure(reversedFigure(m_state.currentFigure)); });
+    connect(m_buttons[3], &QAbstractButton::clicked, this,
+            [this] { emit notesRequested(m_state.currentFigure, m_state.currentHeading); });
+}
+
+QSize TrigramCircle::pictureSize() const
+{
+    return m_picture->picture().size();
+}
+
+void TrigramCircle::place(const MainLayout &layout)
+{
+    m_picture->setGeometry(layout.circle);
+    m_band->setGeometry(layout.band);
+    for (int i = 0; i < 8; ++i)
+        m_areas[i]->setGeometry(layout.trigramAreas[i]);
+    for (int i = 0; i < 4; ++i)
+        m_buttons[i]->setGeometry(layout.circleButtons[i]);
+    // The click areas lie over the picture, the buttons over both, the pop-up over everything.
+    for (ClickArea *area : m_areas)
+        area->raise();
+    m_band->raise();
+    for (PictureButton *button : m_buttons)
+        button->raise();
 }
 
 void TrigramCircle::hideDescriptionOn(Qt::MouseButton button)
@@ -108,7 +165,7 @@ void TrigramCircle::hideDescriptionOn(Qt::MouseButton button)
 
 Trigram TrigramCircle::trigramAt(int place) const
 {
-    return m_window.menu().FuSi->isChecked() ? kFuXi[place - 1] : kKingWen[place - 1];
+    return m_look.arrangement() == TrigramArrangement::FuXi ? kFuXi[place - 1] : kKingWen[place - 1];
 }
 
 void TrigramCircle::leftClick(int place)
@@ -118,41 +175,39 @@ void TrigramCircle::leftClick(int place)
 
 void TrigramCircle::chooseTrigram(Trigram t)
 {
-    ConsultationState &state = m_window.state();
     hideDescription();
-    if (state.linesDrawn != 0)
+    if (m_state.linesDrawn != 0)
         return;
-    if (state.circleState == CircleState::Showing) {
-        m_window.appearance().loadCirclePicture();
-        state.circleState = CircleState::Idle;
+    if (m_state.circleState == CircleState::Showing) {
+        reloadPicture();
+        m_state.circleState = CircleState::Idle;
     }
-    const int h3 = m_window.controls().Image3->picture().height();
+    const int h3 = pictureSize().height();
     int base;
-    if (state.circleState == CircleState::LowerChosen) {
+    if (m_state.circleState == CircleState::LowerChosen) {
         base = cut(0.49181 * h3);
-        setTrigramChanging(state.currentFigure, 4, t);
-        state.circleState = CircleState::BothChosen;
+        setTrigramChanging(m_state.currentFigure, 4, t);
+        m_state.circleState = CircleState::BothChosen;
         emit upperTrigramChosen();
     } else {
         base = cut(0.58689 * h3);
-        setTrigramChanging(state.currentFigure, 1, t);
-        state.circleState = CircleState::LowerChosen;
+        setTrigramChanging(m_state.currentFigure, 1, t);
+        m_state.circleState = CircleState::LowerChosen;
     }
     for (int line = 1; line <= 3; ++line)
         drawCentreLine(base, line, trigramLineIsYang(t, line));
-    if (state.circleState == CircleState::BothChosen)
+    if (m_state.circleState == CircleState::BothChosen)
         emit hexagramChosen();
     updateCircleButtons();
 }
 
 void TrigramCircle::drawCentreLine(int base, int line, bool yang)
 {
-    PictureBox *circle = m_window.controls().Image3;
-    const double w3 = circle->picture().width();
-    const double h3 = circle->picture().height();
+    const double w3 = pictureSize().width();
+    const double h3 = pictureSize().height();
     const int offsets[3] = {0, cut(0.02623 * h3), cut(0.05246 * h3)};
     const int y = base - offsets[line - 1];
-    QPainter p(&circle->canvas());
+    QPainter p(&m_picture->canvas());
     p.setPen(QPen(Qt::black, cut(0.01968 * h3), Qt::SolidLine, Qt::FlatCap));
     const int left = cut(0.46377 * w3);
     const int right = cut(0.53624 * w3);
@@ -162,78 +217,126 @@ void TrigramCircle::drawCentreLine(int base, int line, bool yang)
         p.drawLine(left, y, cut(0.48696 * w3), y);
         p.drawLine(cut(0.51305 * w3), y, right, y);
     }
-    circle->update();
+    m_picture->update();
 }
 
 void TrigramCircle::drawCircleFigure()
 {
-    ConsultationState &state = m_window.state();
-    state.circleState = CircleState::Showing;
-    const int h3 = m_window.controls().Image3->picture().height();
+    m_state.circleState = CircleState::Showing;
+    const int h3 = pictureSize().height();
     const int lowerBase = cut(0.58689 * h3);
     const int upperBase = cut(0.49181 * h3);
     for (int pos = 1; pos <= 6; ++pos)
         drawCentreLine(pos <= 3 ? lowerBase : upperBase, pos <= 3 ? pos : pos - 3,
-                       state.currentFigure.at(pos) == LineValue::OldYang);
+                       m_state.currentFigure.at(pos) == LineValue::OldYang);
     updateCircleButtons();
 }
 
 void TrigramCircle::resetCircle()
 {
-    m_window.appearance().loadCirclePicture();
-    m_window.state().circleState = CircleState::Idle;
+    reloadPicture();
+    m_state.circleState = CircleState::Idle;
     updateCircleButtons();
+}
+
+void TrigramCircle::reloadPicture()
+{
+    m_picture->setPicture(m_look.circlePicture());
 }
 
 void TrigramCircle::updateCircleButtons()
 {
-    const bool showing = m_window.state().circleState == CircleState::Showing;
-    const auto &buttons = m_window.controls().ExplorerButton;
+    const bool showing = m_state.circleState == CircleState::Showing;
     for (int i = 0; i < 3; ++i)
-        buttons[i]->setEnabled(showing);
-    // The notes window shows one note at a time: its button waits while a note is open.
-    buttons[3]->setEnabled(showing && !m_window.notesOpen());
+        m_buttons[i]->setEnabled(showing);
+    m_buttons[3]->setEnabled(showing && !m_notesOpen);
+}
+
+void TrigramCircle::setNotesOpen(bool open)
+{
+    m_notesOpen = open;
+    if (open)
+        m_buttons[3]->setEnabled(false);
+    else
+        updateCircleButtons();  // it comes back only while the circle shows a hexagram
 }
 
 void TrigramCircle::setAreasBlocked(bool blocked)
 {
     m_blocked = blocked;
     const QCursor cursor = hexoraCursor(blocked ? CursorKind::BlockedHand : CursorKind::Hand);
-    for (ClickArea *area : m_window.controls().PaintBox)
+    for (ClickArea *area : m_areas)
         area->setCursor(cursor);
 }
 
-bool TrigramCircle::areasBlocked() const
+void TrigramCircle::showFigure(const Figure &figure)
 {
-    return m_blocked;
+    // While a figure is being thrown, currentFigure holds its lines, and the circle takes no
+    // choice anyway; a panel left open over a consultation must not overwrite them.
+    if (m_state.linesDrawn != 0)
+        return;
+    m_state.currentFigure = figure;
+    if (m_state.circleState == CircleState::LowerChosen)
+        resetCircle();
+    chooseTrigram(lowerTrigram(figure));
+    chooseTrigram(upperTrigram(figure));
+}
+
+void TrigramCircle::showHexagram(HexagramNumber hexagram)
+{
+    // A half-chosen pair on the circle must not take part: the circle is cleared first.
+    resetCircle();
+    chooseTrigram(lowerTrigramOf(hexagram));
+    chooseTrigram(upperTrigramOf(hexagram));
+}
+
+void TrigramCircle::showFound(const Figure &figure, const QString &heading)
+{
+    // While a consultation's lines are being thrown, currentFigure holds them and the circle
+    // takes no figure: the found hexagram is then shown in the viewer only.
+    if (m_state.linesDrawn != 0)
+        return;
+    m_state.currentFigure = figure;
+    m_state.currentHeading = heading;
+    drawCircleFigure();
+}
+
+void TrigramCircle::setDescriptionLook(const QFont &font, const QColor &text, const QColor &background)
+{
+    const QFont popupFont(font.family().left(kPopupFontNameLimit), 10);
+    m_popup->setDrawingFont(popupFont);
+    m_popup->setBackground(background);
+    const DescriptionPopup::TextStyle documentStyle{popupFont, text};
+    if (m_popup->styleCount() <= kDocumentTextStyle)
+        m_popup->addStyle(documentStyle);
+    else
+        m_popup->setStyle(kDocumentTextStyle, documentStyle);
 }
 
 void TrigramCircle::hideDescription()
 {
-    DescriptionPopup *popup = m_window.controls().RichView1;
-    popup->hide();
-    popup->clear();
+    m_popup->hide();
+    m_popup->clear();
 }
 
 void TrigramCircle::showDescription(int place)
 {
     // Only while the areas act: not while a figure is being thrown.
-    if (m_blocked || m_window.state().linesDrawn != 0)
+    if (m_blocked || m_state.linesDrawn != 0)
         return;
     static const int kTopOffsets[8] = {35, 46, 44, 50, 35, 50, 44, 46};
 
-    DescriptionPopup *popup = m_window.controls().RichView1;
-    popup->clear();
-    const QRect area = m_window.controls().PaintBox[place - 1]->geometry();
-    popup->move(area.left() - 50, area.top() + kTopOffsets[place - 1]);
-    popup->show();
-    popup->raise();
+    m_popup->clear();
+    const QRect area = m_areas[place - 1]->geometry();
+    m_popup->move(area.left() - 50, area.top() + kTopOffsets[place - 1]);
+    m_popup->show();
+    m_popup->raise();
 
-    const TrigramDescription d = describe(trigramAt(place), m_window.menu().FuSi->isChecked());
-    const int width = popup->textWidth(d.measured) + DescriptionPopup::LeftMargin + DescriptionPopup::RightMargin;
-    const int height = popup->textHeight() * (int(d.lines.size()) + 1);
-    popup->resize(width, height);
+    const TrigramDescription d = describe(trigramAt(place), m_look.arrangement() == TrigramArrangement::FuXi);
+    const int width = m_popup->textWidth(d.measured) + DescriptionPopup::LeftMargin + DescriptionPopup::RightMargin;
+    const int height = m_popup->textHeight() * (int(d.lines.size()) + 1);
+    m_popup->resize(width, height);
     for (const QString &line : d.lines)
-        popup->addParagraph(line, kDocumentTextStyle);
-    popup->update();
+        m_popup->addParagraph(line, kDocumentTextStyle);
+    m_popup->update();
 }

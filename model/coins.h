@@ -10,3 +10,7 @@ int clockUnits(int seconds, int milliseconds);
 // The value a stopped coin shows: 2 when the distance in clock units is even, 3 when it is odd.
 // A spin across a minute boundary has a stop reading below its start; the distance is absolute.
 int coinValueForSpin(int startUnits, int stopUnits);
+
+// How the coins of a consultation are thrown: by the computer (each coin spins between two clicks
+// and the timing decides its face) or by hand (the user turns each coin to the face it showed).
+enum class ThrowMode { ByComputer, ByHand };

@@ -25,3 +25,7 @@ constexpr bool trigramLineIsYang(Trigram t, int line) { return (trigramCode(t) >
 // The Czech name ("Nebe") and the text by which the book names the trigram ("Nebe, tvořivá síla.").
 QString trigramName(Trigram t);
 QString trigramBookText(Trigram t);
+
+// The two traditional orders of the eight trigrams around a circle: the earlier heaven (Fu Xi)
+// and the later heaven (King Wen).
+enum class TrigramArrangement { FuXi, KingWen };

@@ -265,6 +265,33 @@ std::optional<int> readWindowValue(SettingsStore &store, const QString &name, QS
     return value;
 }
 
+WindowPlaces LoadWindowPlaces(SettingsStore &store, const WindowPlaces &defaults, QStringList *errors)
+{
+    WindowPlaces places = defaults;
+    const bool wasOpen = store.isOpen();
+    if (!wasOpen && !store.open(false))
+        return places;
+    ValueReader reader(store, errors);
+    const auto read = [&reader](QLatin1String name, int fallback) { return reader.integer(name).value_or(fallback); };
+    // In the order the windows are created: the find in the book, the find in files, the viewer
+    // and the contents; the book windows' values in the order the settings list them.
+    places.findInBook = QPoint(read(Setting::F9Left, defaults.findInBook.x()), read(Setting::F9Top, defaults.findInBook.y()));
+    places.findInFiles = QPoint(read(Setting::F10Left, defaults.findInFiles.x()), read(Setting::F10Top, defaults.findInFiles.y()));
+    const auto readRect = [&read](QLatin1String left, QLatin1String top, QLatin1String height, QLatin1String width,
+                                  const QRect &fallback) {
+        const int l = read(left, fallback.left());
+        const int t = read(top, fallback.top());
+        const int h = read(height, fallback.height());
+        const int w = read(width, fallback.width());
+        return QRect(l, t, w, h);
+    };
+    places.bookViewer = readRect(Setting::F2Left, Setting::F2Top, Setting::F2Height, Setting::F2Width, defaults.bookViewer);
+    places.bookContents = readRect(Setting::F3Left, Setting::F3Top, Setting::F3Height, Setting::F3Width, defaults.bookContents);
+    if (!wasOpen)
+        store.close();
+    return places;
+}
+
 QString resolveInstallDir(const StoredChoices &choices)
 {
     return choices.installDir.isEmpty() ? Paths::defaultInstallDir() : choices.installDir;

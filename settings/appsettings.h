@@ -104,6 +104,8 @@ struct WindowPlaces {
     QRect bookContents; // F3...
     QPoint findInBook;  // F9Left, F9Top
     QPoint findInFiles; // F10Left, F10Top
+
+    friend bool operator==(const WindowPlaces &, const WindowPlaces &) = default;
 };
 
 // The state the main window is designed with, kept when there is no settings key at all: the
@@ -123,6 +125,12 @@ QStringList SaveSettings(SettingsStore &store, const StoredChoices &choices, con
 // The choices that "Původní &nastavení" puts back: the document font and colours and the
 // appearance ticks. The arrangement, the throw mode, the panel place and InstallDir stay.
 StoredChoices restoredDefaults(const StoredChoices &current);
+
+// The places of the secondary windows as stored, read once when the windows are created and
+// value by value: a stored value is taken even when its companions are missing, and a missing one
+// keeps its part of defaults. A value that cannot be read keeps its default too; its message is
+// added to errors, if given. The key is never created.
+WindowPlaces LoadWindowPlaces(SettingsStore &store, const WindowPlaces &defaults, QStringList *errors);
 
 // One integer value read by a secondary window at its creation, without creating the key; none
 // when the key or the value is missing, or when it cannot be read (its message is then added to

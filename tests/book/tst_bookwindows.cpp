@@ -75,9 +75,6 @@ private slots:
     void defaultPlaces();
     void restoredPlaces_data();
     void restoredPlaces();
-    void storedValues_data();
-    void storedValues();
-    void storedValues_withoutKeyAreTheDefaults();
 
 private:
     void showBoth();
@@ -533,83 +530,6 @@ void TestBookWindows::restoredPlaces()
     const MainWindowMeasures main{clientWidth, clientHeight, height};
     QCOMPARE(restoredViewerPlace(main, screenHeight), viewer);
     QCOMPARE(restoredContentsPlace(main), contents);
-}
-
-void TestBookWindows::storedValues_data()
-{
-    QTest::addColumn<QString>("prefix");
-    QTest::addColumn<QVariantMap>("stored");
-    QTest::addColumn<QRect>("expected");
-    QTest::addColumn<QStringList>("errors");
-
-    const QRect defaults(100, 200, 300, 400); // as in every row below
-    QTest::newRow("key without values") << QStringLiteral("F2") << QVariantMap{} << defaults << QStringList{};
-    QTest::newRow("left only") << QStringLiteral("F2") << QVariantMap{{"F2Left", 7}}
-                               << QRect(7, 200, 300, 400) << QStringList{};
-    QTest::newRow("width only") << QStringLiteral("F3") << QVariantMap{{"F3Width", 55}}
-                                << QRect(100, 200, 55, 400) << QStringList{};
-    QTest::newRow("top and height") << QStringLiteral("F3") << QVariantMap{{"F3Top", 0}, {"F3Height", 33}}
-                                    << QRect(100, 0, 300, 33) << QStringList{};
-    QTest::newRow("all four") << QStringLiteral("F2")
-                              << QVariantMap{{"F2Left", 1}, {"F2Top", 2}, {"F2Height", 3}, {"F2Width", 4}}
-                              << QRect(1, 2, 4, 3) << QStringList{};
-    QTest::newRow("other window's values") << QStringLiteral("F2")
-                                           << QVariantMap{{"F3Left", 1}, {"F3Top", 2}}
-                                           << defaults << QStringList{};
-    QTest::newRow("a text where a number belongs")
-        << QStringLiteral("F3") << QVariantMap{{"F3Left", 9}, {"F3Top", QStringLiteral("15")}}
-        << QRect(9, 200, 300, 400) << QStringList{QStringLiteral("Invalid data type for 'F3Top'")};
-}
-
-void TestBookWindows::storedValues()
-{
-    QFETCH(QString, prefix);
-    QFETCH(QVariantMap, stored);
-    QFETCH(QRect, expected);
-    QFETCH(QStringList, errors);
-
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("Hexora2.1.reg"));
-    {
-        SettingsStore writer(path);
-        QVERIFY(writer.open(true));
-        for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-            if (it.value().typeId() == QMetaType::QString)
-                writer.writeString(it.key(), it.value().toString());
-            else
-                writer.writeInteger(it.key(), it.value().toInt());
-        }
-        writer.close();
-    }
-
-    SettingsStore store(path);
-    QStringList reported;
-    QCOMPARE(storedPlace(store, prefix, QRect(100, 200, 300, 400), &reported), expected);
-    QCOMPARE(reported, errors);
-    QVERIFY(!store.isOpen());
-
-    // The windows take the same place.
-    BookWindow *window = prefix == viewerPlacePrefix ? static_cast<BookWindow *>(m_viewer.get())
-                                                     : m_contents.get();
-    reported.clear();
-    applyStoredPlace(window, store, prefix, QRect(100, 200, 300, 400), &reported);
-    QCOMPARE(window->place(), expected);
-    QCOMPARE(reported, errors);
-}
-
-void TestBookWindows::storedValues_withoutKeyAreTheDefaults()
-{
-    QTemporaryDir dir;
-    QVERIFY(dir.isValid());
-    const QString path = dir.filePath(QStringLiteral("missing.reg"));
-    SettingsStore store(path);
-    QStringList reported;
-
-    const QRect defaults = defaultContentsPlace({1024, 705, 768});
-    QCOMPARE(storedPlace(store, contentsPlacePrefix, defaults, &reported), defaults);
-    QVERIFY(reported.isEmpty());
-    QVERIFY(!QFile::exists(path)); // reading never creates the key
 }
 
 QTEST_MAIN(TestBookWindows)

@@ -168,46 +168,6 @@ private slots:
         QCOMPARE(findWindowScalePercent(clientWidth), percent);
     }
 
-    void place_defaultAndStored_data()
-    {
-        QTest::addColumn<QVariantMap>("stored");
-        QTest::addColumn<QPoint>("expected");
-        QTest::addColumn<QStringList>("errors");
-        QTest::newRow("nothing stored") << QVariantMap{} << QPoint(9, 432) << QStringList{};
-        QTest::newRow("both") << QVariantMap{{"F9Left", 40}, {"F9Top", 50}} << QPoint(40, 50) << QStringList{};
-        QTest::newRow("left only") << QVariantMap{{"F9Left", 40}} << QPoint(40, 432) << QStringList{};
-        QTest::newRow("top of the wrong type")
-            << QVariantMap{{"F9Top", QStringLiteral("50")}} << QPoint(9, 432)
-            << QStringList{QStringLiteral("Invalid data type for 'F9Top'")};
-    }
-    void place_defaultAndStored()
-    {
-        QFETCH(QVariantMap, stored);
-        QFETCH(QPoint, expected);
-        QFETCH(QStringList, errors);
-
-        const QPoint defaults = defaultFindInBookPlace({1024, 705, 768}); // 0.56333 * 768 = 432.6
-        QCOMPARE(defaults, QPoint(9, 432));
-
-        QTemporaryDir dir;
-        QVERIFY(dir.isValid());
-        const QString path = dir.filePath(QStringLiteral("Hexora2.1.reg"));
-        if (!stored.isEmpty()) {
-            SettingsStore writer(path);
-            QVERIFY(writer.open(true));
-            for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
-                if (it.value().typeId() == QMetaType::QString)
-                    writer.writeString(it.key(), it.value().toString());
-                else
-                    writer.writeInteger(it.key(), it.value().toInt());
-            }
-        }
-        SettingsStore store(path);
-        QStringList reported;
-        QCOMPARE(storedFindInBookPlace(store, defaults, &reported), expected);
-        QCOMPARE(reported, errors);
-    }
-
     void phraseEdited_data()
     {
         QTest::addColumn<QString>("text");

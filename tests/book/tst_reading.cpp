@@ -109,7 +109,6 @@ private slots:
         QCOMPARE(lines, expected);
         QCOMPARE(r.heading, QStringLiteral("       2. Hexagram:  Vnímání."));
         QCOMPARE(r.currentFigure, fig("888888"));
-        QCOMPARE(hexagramMarkerLine(fig("988888")), QStringLiteral("CHHEX:988888"));
     }
 
     void developingSectionWithoutGuideOrChange()

@@ -3,91 +3,70 @@
 #include "documents/documenthost.h"
 #include "documents/documentwindows.h"
 #include "documents/passworddialog.h"
-#include "model/consultationstate.h"
 #include "tests/support/fakeclock.h"
 #include "tests/support/fakeprompts.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QQueue>
 #include <QTextEdit>
 
-// The main window as the document windows see it: a real editor and a real "Okno" menu with
-// nine hidden radio entries; the panel and coin controls are flags, and every hook is recorded.
+// The main window as the document windows see it: a real editor, the dialogs and the clock.
+// Once attached to the document windows it shows their "Okno" menu and caption as the main window
+// does, and records what they announce: the figure of each document shown and every change of
+// document. Closing the last document opens a new one, as a new consultation would.
 class FakeDocumentHost final : public DocumentHost {
 public:
     explicit FakeDocumentHost(QString folder = QString()) : folder(std::move(folder))
     {
         edit.setContextMenuPolicy(Qt::NoContextMenu);  // a right click must not open a modal menu
-        menu.setTitle(QStringLiteral("&Okno"));
-        for (int n = 1; n <= 9; ++n) {
-            QAction *a = menu.addAction(QString());
-            a->setObjectName(QStringLiteral("Okno%1").arg(n));
-            a->setCheckable(true);
-            a->setVisible(false);
-            group.addAction(a);
-            entries[n - 1] = a;
-        }
     }
 
     QTextEdit *editor() override { return &edit; }
-    QString caption() const override { return captionText; }
-    void setCaption(const QString &c) override { captionText = c; }
-    QMenu *windowMenu() override { return &menu; }
-    std::array<QAction *, 9> windowEntries() override { return entries; }
-    ConsultationState &consultation() override { return state; }
-
-    void clearPanelSelection() override
-    {
-        calls << QStringLiteral("clearPanelSelection");
-        state.selectedLines = {};
-    }
-    void redrawPanel() override { calls << QStringLiteral("redrawPanel"); }
-    void setPanelVisible(bool visible) override { panelVisible = visible; }
-    void setCoinButtonsEnabled(bool enabled) override { coinButtonsEnabled = enabled; }
-    void setThrowModeMenuEnabled(bool enabled) override { throwModeMenuEnabled = enabled; }
-    void setLinePaperMenuEnabled(bool enabled) override { linePaperMenuEnabled = enabled; }
-
-    void startNewConsultation() override
-    {
-        calls << QStringLiteral("startNewConsultation");
-        windows->openNewDocument();
-    }
-    bool saveMarkerChecked() const override { return markerChecked; }
-
     Prompts &prompts() override { return fakePrompts; }
     const Clock &clock() const override { return fakeClock; }
     QString documentsFolder() const override { return folder; }
+
+    void attach(DocumentWindows &documents)
+    {
+        windows = &documents;
+        for (int n = 1; n <= 9; ++n)
+            entries[n - 1] = documents.windowMenu()->findChild<QAction *>(QStringLiteral("Okno%1").arg(n));
+        QObject::connect(&documents, &DocumentWindows::captionChanged, [this](const QString &c) { captionText = c; });
+        QObject::connect(&documents, &DocumentWindows::documentChanged, [this] { ++documentChanges; });
+        QObject::connect(&documents, &DocumentWindows::currentDocumentShown,
+                         [this](const std::optional<Figure> &figure) { shown.append(figure); });
+        QObject::connect(&documents, &DocumentWindows::lastDocumentClosed, [this] {
+            calls << QStringLiteral("startNewConsultation");
+            windows->openNewDocument();
+        });
+    }
 
     // The visible entries of the "Okno" menu, top to bottom.
     QStringList menuTexts() const
     {
         QStringList texts;
-        for (QAction *a : menu.actions()) {
+        for (QAction *a : windows->windowMenu()->actions()) {
             if (a->isVisible())
                 texts << a->text();
         }
         return texts;
     }
 
+    // The figure of the document shown last; nothing when it carried none.
+    std::optional<Figure> shownFigure() const { return shown.isEmpty() ? std::nullopt : shown.last(); }
+
     QTextEdit edit;
-    QString captionText;
-    QMenu menu;
-    QActionGroup group{&menu};
-    std::array<QAction *, 9> entries{};
-    ConsultationState state;
     FakePrompts fakePrompts;
     FakeClock fakeClock;
     QString folder;
-    bool markerChecked = true;
     DocumentWindows *windows = nullptr;
+    std::array<QAction *, 9> entries{};
 
+    QString captionText;
+    QList<std::optional<Figure>> shown;
+    int documentChanges = 0;
     QStringList calls;
-    bool panelVisible = false;
-    bool coinButtonsEnabled = true;
-    bool throwModeMenuEnabled = true;
-    bool linePaperMenuEnabled = true;
 };
 
 // Answers password requests from a queue (an empty queue answers Storno) and records the

@@ -43,7 +43,7 @@ struct Files {
 
     Files()
     {
-        host.windows = &windows;
+        host.attach(windows);
         windows.openNewDocument();
     }
 
@@ -63,12 +63,15 @@ struct Files {
         f.write(cp1250(text));
     }
 
-    // The current document after a consultation: the marker on top, the reading in the editor.
+    // The current document after a consultation: the reading in the editor, the figure on the
+    // panel.
     void writeReading()
     {
-        windows.currentSlot().lines = {Marker, Reading};
+        windows.currentSlot().lines = {Reading};
+        windows.currentSlot().figure = HexagramMarker::figureIn(Marker);
         windows.showCurrentWindow();
         windows.markModified();
+        files.setReadingPresent(true);
     }
 
     void saveAs(const QString &name)
@@ -117,7 +120,7 @@ private slots:
     {
         QFETCH(bool, markerChecked);
         Files f;
-        f.host.markerChecked = markerChecked;
+        f.files.setMarkerSaved(markerChecked);
         f.writeReading();
         f.saveAs(QStringLiteral("a.txt"));
 
@@ -128,17 +131,15 @@ private slots:
         QCOMPARE(f.windows.currentSlot().title, path);
         QCOMPARE(f.host.entries[0]->text(), path);
         QVERIFY(!f.windows.currentSlot().modified);
-        QCOMPARE(f.windows.currentSlot().lines.first() == Marker, markerChecked);  // dropped for good
+        QCOMPARE(f.windows.currentSlot().figure.has_value(), markerChecked);  // dropped for good
 
         f.windows.closeCurrentWindow();
-        f.host.state.readingPresent = false;
         f.open(QStringLiteral("a.txt"));
         QCOMPARE(f.windows.currentSlot().fileName, path);
         QCOMPARE(f.host.captionText, QStringLiteral("Hexora  ") + path);
         QCOMPARE(f.host.edit.toPlainText(), Reading);
         QCOMPARE(f.host.edit.textCursor().position(), 0);
-        QCOMPARE(f.host.state.readingPresent, markerChecked);
-        QCOMPARE(f.host.panelVisible, markerChecked);
+        QCOMPARE(f.host.shownFigure().has_value(), markerChecked);
         QVERIFY(!f.windows.currentSlot().modified);
     }
 
@@ -156,7 +157,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(bool, markerChecked);
         Files f;
-        f.host.markerChecked = markerChecked;
+        f.files.setMarkerSaved(markerChecked);
         f.writeReading();
         f.passwords.answer(QStringLiteral("  ") + Password + u' ');  // blanks around it do not count
         f.passwords.answer(Password);
@@ -172,12 +173,11 @@ private slots:
         f.windows.closeCurrentWindow();
         f.passwords.answer(Password);
         f.open(name);
-        QStringList expected{Reading, QStringLiteral(" ")};  // opening adds a line of one blank
-        if (markerChecked)
-            expected.prepend(Marker);
+        const QStringList expected{Reading, QStringLiteral(" ")};  // opening adds a line of one blank
         QCOMPARE(f.windows.currentSlot().lines, expected);
+        QCOMPARE(f.windows.currentSlot().figure.has_value(), markerChecked);
         QCOMPARE(f.host.edit.toPlainText(), Reading + QStringLiteral("\n "));
-        QCOMPARE(f.host.state.readingPresent, markerChecked);
+        QCOMPARE(f.host.shownFigure().has_value(), markerChecked);
         QCOMPARE(f.windows.currentSlot().fileName, f.path(name));
     }
 

@@ -1,5 +1,4 @@
 #include "documents/documentwindows.h"
-#include "documents/hexagrammarker.h"
 #include "tests/documents/fakedocumenthost.h"
 
 #include <QTest>
@@ -15,18 +14,19 @@ using Answer = Prompts::Answer;
 struct Documents {
     FakeDocumentHost host;
     DocumentWindows windows{host};
-    Documents() { host.windows = &windows; }
+    Documents() { host.attach(windows); }
 
     void openNew(int count)
     {
         for (int i = 0; i < count; ++i)
             QVERIFY(windows.openNewDocument());
     }
-    // A taken slot holding `lines`, shown in the editor.
-    void showDocument(const QStringList &lines)
+    // A taken slot holding `lines` and `figure`, shown in the editor.
+    void showDocument(const QStringList &lines, std::optional<Figure> figure = std::nullopt)
     {
         QVERIFY(windows.createDocumentWindow(QStringLiteral("X")));
         windows.currentSlot().lines = lines;
+        windows.currentSlot().figure = figure;
         windows.showCurrentWindow();
     }
 };
@@ -66,8 +66,7 @@ private slots:
     {
         Documents d;
         d.openNew(9);
-        d.host.state.linesDrawn = 3;
-        const ConsultationState before = d.host.state;
+        const int shown = int(d.host.shown.size());
 
         QVERIFY(!d.windows.openNewDocument());
         QCOMPARE(d.host.fakePrompts.texts(),
@@ -77,7 +76,7 @@ private slots:
         QCOMPARE(d.windows.openCount(), 9);
         QCOMPARE(d.windows.currentIndex(), 9);
         QCOMPARE(d.host.captionText, QStringLiteral("Hexora  Nový 9"));
-        QVERIFY(d.host.state == before);
+        QCOMPARE(int(d.host.shown.size()), shown);  // nothing of the document shown changed
 
         d.windows.closeCurrentWindow();
         QVERIFY(d.windows.openNewDocument());
@@ -137,62 +136,38 @@ private slots:
         QCOMPARE(d.windows.openCount(), 1);
     }
 
-    void marker_data()
-    {
-        QTest::addColumn<QString>("firstLine");
-        QTest::addColumn<bool>("valid");
-        QTest::addColumn<QString>("editorText");
-
-        QTest::newRow("valid") << "CHHEX:978678" << true << "Text";
-        QTest::newRow("anywhere in the line") << "Otázka o cestě CHHEX:978678" << true << "Text";
-        QTest::newRow("text after the digits") << "CHHEX:978678 a dál" << true << "Text";
-        QTest::newRow("five digits") << "CHHEX:97867" << false << "Text";
-        QTest::newRow("a digit 5") << "CHHEX:978578" << false << "Text";
-        QTest::newRow("blank after the colon") << "CHHEX: 978678" << false << "Text";
-        QTest::newRow("first of two tags counts") << "CHHEX:5 CHHEX:978678" << false << "Text";
-        QTest::newRow("other digits") << "CHHEX:\u0669\u0667\u0668\u0666\u0667\u0668" << false << "Text";
-        QTest::newRow("ordinary text") << "Hexagram 978678" << false << "Hexagram 978678\nText";
-    }
-
-    void marker()
-    {
-        QFETCH(QString, firstLine);
-        QFETCH(bool, valid);
-        QFETCH(QString, editorText);
-        Documents d;
-        d.showDocument({firstLine, QStringLiteral("Text")});
-
-        QCOMPARE(d.host.edit.toPlainText(), editorText);
-        QCOMPARE(d.host.state.readingPresent, valid);
-        QCOMPARE(d.host.panelVisible, valid);
-        QCOMPARE(d.host.coinButtonsEnabled, !valid);
-        QCOMPARE(d.host.calls.contains(QStringLiteral("redrawPanel")), valid);
-        QVERIFY(d.host.calls.contains(QStringLiteral("clearPanelSelection")));
-        if (valid) {
-            QCOMPARE(d.host.state.primaryFigure, *Figure::fromDigits(u"978678"));
-            QCOMPARE(d.windows.currentSlot().lines.first(), firstLine);  // kept, never shown
-        } else {
-            QCOMPARE(d.windows.currentSlot().lines.join(u'\n'), editorText);  // a broken one is gone
-        }
-    }
-
-    void markerStaysOnTopAcrossSwitches()
+    // The figure a document carries comes back with it, and never as text in the editor.
+    void figureStaysWithItsDocumentAcrossSwitches()
     {
         Documents d;
-        const QString marker = HexagramMarker::lineFor(*Figure::fromDigits(u"978678"));
-        QCOMPARE(marker, QStringLiteral("CHHEX:978678"));
-        d.showDocument({marker, QStringLiteral("Výklad")});
-        QCOMPARE(d.host.state.primaryFigure.at(1), LineValue::OldYang);
-        QCOMPARE(d.host.state.primaryFigure.at(6), LineValue::YoungYin);
+        const Figure figure = *Figure::fromDigits(u"978678");
+        d.showDocument({QStringLiteral("Výklad")}, figure);
+        QCOMPARE(d.host.shownFigure(), figure);
+        QVERIFY(d.host.documentChanges > 0);
 
         d.host.edit.setPlainText(QStringLiteral("Výklad upravený"));
         d.openNew(1);
-        QVERIFY(!d.host.edit.toPlainText().contains(QStringLiteral("CHHEX")));
         d.windows.switchToWindow(1);
-
-        QCOMPARE(d.windows.slot(1).lines, (QStringList{marker, "Výklad upravený"}));
+        QCOMPARE(d.host.shownFigure(), figure);
+        QCOMPARE(d.windows.slot(1).lines, QStringList{QStringLiteral("Výklad upravený")});
+        d.windows.switchToWindow(2);
+        QCOMPARE(d.host.shownFigure(), std::nullopt);  // "Nový 1" carries none
+        d.windows.switchToWindow(1);
         QCOMPARE(d.host.edit.toPlainText(), QStringLiteral("Výklad upravený"));
-        QVERIFY(d.host.state.readingPresent);
+    }
+
+    // A reading replaces the document's text and its figure: one figure, never two.
+    void readingReplacesTheFigure()
+    {
+        Documents d;
+        d.showDocument({QStringLiteral("Otázka: ")}, *Figure::fromDigits(u"777777"));
+        const Figure second = *Figure::fromDigits(u"999999");
+        d.windows.putReading({QStringLiteral("Otázka: "), QStringLiteral("Výklad")}, second);
+
+        QCOMPARE(d.windows.currentSlot().figure, second);
+        QVERIFY(d.windows.currentSlot().modified);
+        QCOMPARE(d.host.edit.toPlainText(), QStringLiteral("Otázka: \nVýklad"));
+        QCOMPARE(d.host.edit.textCursor().position(), 0);
     }
 
     void emptyDocumentHasNoFirstLine()
@@ -200,41 +175,10 @@ private slots:
         Documents d;
         d.showDocument({});
         QVERIFY(d.host.edit.toPlainText().isEmpty());
-        QVERIFY(!d.host.state.readingPresent);
+        QCOMPARE(d.host.shownFigure(), std::nullopt);
         d.openNew(1);
         d.windows.switchToWindow(1);
         QVERIFY(d.windows.slot(1).lines.isEmpty());
-    }
-
-    void shownDocumentUnlocksThrowing_data()
-    {
-        QTest::addColumn<int>("linesDrawn");
-        QTest::addColumn<bool>("throwStarted");
-        QTest::addColumn<bool>("throwModeEnabled");
-        QTest::addColumn<bool>("linePaperEnabled");
-
-        QTest::newRow("nothing thrown") << 0 << false << true << true;
-        QTest::newRow("throw by computer begun") << 0 << true << false << true;
-        QTest::newRow("lines drawn: left as they are") << 3 << false << false << false;
-    }
-
-    void shownDocumentUnlocksThrowing()
-    {
-        QFETCH(int, linesDrawn);
-        QFETCH(bool, throwStarted);
-        QFETCH(bool, throwModeEnabled);
-        QFETCH(bool, linePaperEnabled);
-        Documents d;
-        d.host.state.linesDrawn = linesDrawn;
-        d.host.state.throwStarted = throwStarted;
-        d.host.throwModeMenuEnabled = false;
-        d.host.linePaperMenuEnabled = false;
-        d.host.coinButtonsEnabled = false;
-
-        d.showDocument({QStringLiteral("Text")});
-        QVERIFY(d.host.coinButtonsEnabled);
-        QCOMPARE(d.host.throwModeMenuEnabled, throwModeEnabled);
-        QCOMPARE(d.host.linePaperMenuEnabled, linePaperEnabled);
     }
 
     void caretAndSelectionComeBack()

@@ -3,7 +3,6 @@
 #include "documents/documenttext.h"
 #include "documents/documentwindows.h"
 #include "documents/findinfiles.h"
-#include "settings/settingsstore.h"
 #include "tests/documents/fakedocumenthost.h"
 
 #include <QCheckBox>
@@ -44,11 +43,11 @@ struct Search {
     DocumentWindows windows{host};
     RecordingAsker passwords;
     DocumentFiles files{windows, host, passwords};
-    FindInFiles find{host, windows, QPoint(9, 50)};
+    FindInFiles find{host, windows};
 
     Search()
     {
-        host.windows = &windows;
+        host.attach(windows);
         windows.openNewDocument();
         find.useFileCommands(files, passwords);
     }
@@ -113,13 +112,6 @@ class TestFindInFiles : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        // Every window reads its place from settings of its own.
-        QVERIFY(m_settingsDir.isValid());
-        qputenv("HEXORA_SETTINGS", m_settingsDir.filePath(QStringLiteral("Hexora2.1.reg")).toLocal8Bit());
-    }
-
     void windowAtStart()
     {
         Search s;
@@ -134,34 +126,9 @@ private slots:
         QVERIFY(!s.find.isVisible());
     }
 
-    void placeFromSettings_data()
+    void defaultPlaceFollowsTheMainWindowsHeight()
     {
-        QTest::addColumn<int>("storedLeft");  // -1: not stored
-        QTest::addColumn<int>("storedTop");
-        QTest::addColumn<QPoint>("expected");
-        QTest::newRow("nothing stored") << -1 << -1 << QPoint(9, 50);
-        QTest::newRow("both stored") << 120 << 240 << QPoint(120, 240);
-        QTest::newRow("only the left") << 33 << -1 << QPoint(33, 50);
-    }
-
-    void placeFromSettings()
-    {
-        QFETCH(int, storedLeft);
-        QFETCH(int, storedTop);
-        QFETCH(QPoint, expected);
-        QFile::remove(m_settingsDir.filePath(QStringLiteral("Hexora2.1.reg")));
-        SettingsStore store;
-        QVERIFY(store.open(true));
-        if (storedLeft >= 0)
-            store.writeInteger(QStringLiteral("F10Left"), storedLeft);
-        if (storedTop >= 0)
-            store.writeInteger(QStringLiteral("F10Top"), storedTop);
-        store.close();
-
-        Search s;
-        QCOMPARE(s.find.pos(), expected);
         QCOMPARE(defaultFindInFilesPlace(1000), QPoint(9, 96));
-        QFile::remove(store.filePath());
     }
 
     void fileListAndOpeningTheSelectedFile()
@@ -469,9 +436,6 @@ private slots:
         QCOMPARE(s.selectionStart(), 8);
         QCOMPARE(s.messages().size(), 2);
     }
-
-private:
-    QTemporaryDir m_settingsDir;
 };
 
 QTEST_MAIN(TestFindInFiles)

@@ -1,6 +1,7 @@
 #include "book/bookcontents.h"
 #include "book/bookviewer.h"
 #include "mainwindow/bookdisplay.h"
+#include "mainwindow/consultationflow.h"
 #include "mainwindow/mainmenu.h"
 #include "mainwindow/trigramcircle.h"
 #include "model/hexagram.h"
@@ -259,22 +260,23 @@ private slots:
         clickPlace(t, 2);
         t.window->menu().ObsahKnihy->trigger();
         // The viewer goes and the circle keeps its hexagram; the contents go too.
-        t.window->closeBookWindowsByF9();
+        t.window->book().closeByF9();
         QVERIFY(!t.window->book().viewer().isVisible());
         QVERIFY(!t.window->book().contents().isVisible());
         QCOMPARE(t.state().circleState, CircleState::Showing);
         // With no viewer shown, F9 clears the circle.
-        t.window->closeBookWindowsByF9();
+        t.window->book().closeByF9();
         QCOMPARE(t.state().circleState, CircleState::Idle);
     }
 
     void contentsAreBlockedDuringAThrow()
     {
         Table t;
-        t.window->setBookContentsEnabled(false);
+        t.window->menu().Rucne->trigger();
+        t.flow().paperClicked();  // the first line of a figure
         QVERIFY(!t.window->book().contents().list()->isEnabled());
         QVERIFY(!t.window->menu().SoupisHex->isEnabled());
-        t.window->setBookContentsEnabled(true);
+        t.window->menu().Zrusit1->trigger();
         QVERIFY(t.window->book().contents().list()->isEnabled());
         QVERIFY(t.window->menu().SoupisHex->isEnabled());
     }
@@ -404,7 +406,7 @@ private slots:
             store.close();
         }
         Table t;
-        const MainWindowMeasures main = t.window->book().mainMeasures();
+        const MainWindowMeasures main = measuresOf(*t.window);
         const QRect viewer = t.window->book().viewerPlace();
         QCOMPARE(viewer.topLeft(), QPoint(40, 50));
         QCOMPARE(viewer.size(), defaultViewerPlace(main).size());
@@ -426,7 +428,7 @@ private slots:
             QCOMPARE(store.readInteger(QStringLiteral("F2Top")), 22);
             QCOMPARE(store.readInteger(QStringLiteral("F2Width")), 333);
             QCOMPARE(store.readInteger(QStringLiteral("F2Height")), 444);
-            const MainWindowMeasures main = t.window->book().mainMeasures();
+            const MainWindowMeasures main = measuresOf(*t.window);
             QCOMPARE(store.readInteger(QStringLiteral("F3Top")), 15);
             QCOMPARE(store.readInteger(QStringLiteral("F9Left")), 9);
             QCOMPARE(store.readInteger(QStringLiteral("F9Top")), int(0.56333 * main.height));
@@ -435,7 +437,7 @@ private slots:
         }
 
         t.window->menu().PuvodniNastaveni->trigger();
-        const MainWindowMeasures main = t.window->book().mainMeasures();
+        const MainWindowMeasures main = measuresOf(*t.window);
         QCOMPARE(viewer.place(), restoredViewerPlace(main, QGuiApplication::primaryScreen()->geometry().height()));
         QCOMPARE(t.window->book().contentsPlace(), restoredContentsPlace(main));
     }

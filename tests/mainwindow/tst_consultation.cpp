@@ -118,7 +118,8 @@ private slots:
         QCOMPARE(t.documents().editorLines(), expected);
         QCOMPARE(t.controls().RichEdit2->textCursor().position(), 0);
         const DocumentSlot &slot = t.documents().currentSlot();
-        QCOMPARE(slot.lines, QStringList(QStringLiteral("CHHEX:789678")) + expected);
+        QCOMPARE(slot.lines, expected);
+        QCOMPARE(slot.figure, Figure::fromDigits(u"789678"));
         QVERIFY(slot.modified);
         QVERIFY(t.state().readingPresent);
         QCOMPARE(t.sound.played.size(), 1);
@@ -140,7 +141,7 @@ private slots:
         QVERIFY(clean(t.paper(), 35, 120));
         for (int i = 0; i < 6; ++i)
             t.throwLine(6);
-        QCOMPARE(t.documents().currentSlot().lines.first(), QStringLiteral("CHHEX:666666"));
+        QCOMPARE(t.documents().currentSlot().figure, Figure::fromDigits(u"666666"));
     }
 
     void byHandWithTurnsAndTheDevelopingSection()
@@ -167,7 +168,7 @@ private slots:
         ReadingText expected = question;
         appendConsultationReading(expected, expectedFigure, ReadingOptions{true, true});
         QCOMPARE(t.documents().editorLines(), expected);
-        QCOMPARE(t.documents().currentSlot().lines.first(), QStringLiteral("CHHEX:987678"));
+        QCOMPARE(t.documents().currentSlot().figure, Figure::fromDigits(u"987678"));
         QVERIFY(!t.flow().paperTakesClicks());
         QVERIFY(showsCursor(t.controls().Image2, CursorKind::BlockedHand));
     }
@@ -220,7 +221,7 @@ private slots:
             t.flow().paperClicked();
         t.releaseKey(Qt::Key_F12);
         QCOMPARE(t.state().primaryFigure, figure("999999"));
-        QCOMPARE(t.documents().currentSlot().lines.first(), QStringLiteral("CHHEX:999999"));
+        QCOMPARE(t.documents().currentSlot().figure, Figure::fromDigits(u"999999"));
         QVERIFY(t.documents().editorLines().contains(QStringLiteral("Proměnná čára na všech místech.")));
         t.flow().paperClicked();  // the finished paper takes no more lines
         QCOMPARE(t.state().linesDrawn, 0);
@@ -343,18 +344,23 @@ private slots:
 
     void writeToFileQuestion_data()
     {
+        QTest::addColumn<QString>("file");
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QStringList>("messages");
-        QTest::newRow("saved document") << QStringLiteral("Hexora  [/data/otazka.txt]")
-                                        << QStringList{QStringLiteral("Zapsat do souboru   [/data/otazka.txt]?")};
-        QTest::newRow("new document") << QStringLiteral("Hexora  Nový 1") << QStringList();
+        QTest::newRow("saved document") << QStringLiteral("/data/otazka.txt") << QStringLiteral("Hexora [/data/otazka.txt]")
+                                        << QStringList{QStringLiteral("Zapsat do souboru  [/data/otazka.txt]?")};
+        QTest::newRow("opened document") << QStringLiteral("/data/otazka.txt") << QStringLiteral("Hexora  /data/otazka.txt")
+                                         << QStringList{QStringLiteral("Zapsat do souboru   /data/otazka.txt?")};
+        QTest::newRow("new document") << QString() << QStringLiteral("Hexora  Nový 1") << QStringList();
     }
     void writeToFileQuestion()
     {
+        QFETCH(QString, file);
         QFETCH(QString, caption);
         QFETCH(QStringList, messages);
         ConsultationTable t;
-        t.window->setCaption(caption);
+        t.documents().currentSlot().fileName = file;
+        t.documents().setCaption(caption);
         t.menu().Rucne->trigger();
         for (int i = 0; i < 4; ++i)
             t.flow().paperClicked();
@@ -365,6 +371,45 @@ private slots:
         QCOMPARE(t.prompts.texts(), messages);
         if (!messages.isEmpty())
             QCOMPARE(t.prompts.shown.first().kind, FakePrompts::Shown::Information);
+    }
+
+    // A document without a figure frees throwing again, except what a figure under way holds.
+    void shownDocumentUnlocksThrowing_data()
+    {
+        QTest::addColumn<int>("setUp");  // 0 a reading was shown, 1 a throw by computer began, 2 lines by hand
+        QTest::addColumn<bool>("throwModeEnabled");
+        QTest::addColumn<bool>("linePaperEnabled");
+
+        QTest::newRow("after a reading") << 0 << true << true;
+        QTest::newRow("throw by computer begun") << 1 << false << true;
+        QTest::newRow("lines drawn by hand") << 2 << true << false;
+    }
+    void shownDocumentUnlocksThrowing()
+    {
+        QFETCH(int, setUp);
+        ConsultationTable t;
+        switch (setUp) {
+        case 0:
+            t.flow().showDocumentFigure(Figure::fromDigits(u"777777"));
+            QVERIFY(!t.menu().Nastavovatmince1->isEnabled());
+            QVERIFY(!t.button(1)->isEnabled());
+            break;
+        case 1:
+            t.menu().Pocitacem->trigger();
+            t.button(1)->click();  // the first coin spins
+            break;
+        case 2:
+            t.menu().Rucne->trigger();
+            for (int i = 0; i < 3; ++i)
+                t.flow().paperClicked();
+            break;
+        }
+        t.flow().showDocumentFigure(std::nullopt);
+        QVERIFY(t.button(1)->isEnabled() || setUp == 1);
+        QVERIFY(!t.state().readingPresent);
+        QVERIFY(t.controls().MMCollapsePanel1->isHidden());
+        QTEST(t.menu().Nastavovatmince1->isEnabled(), "throwModeEnabled");
+        QTEST(t.menu().PapVykrCar->isEnabled(), "linePaperEnabled");
     }
 
     void throwModeItems()
@@ -395,18 +440,18 @@ private slots:
         QVERIFY(!t.menu().Nastavovatmince1->isEnabled());
     }
 
-    void readingReplacesAnOldMarker()
+    void readingReplacesAnOldFigure()
     {
         ConsultationTable t;
         t.menu().Rucne->trigger();
-        t.documents().currentSlot().lines = {QStringLiteral("CHHEX:777777"), QStringLiteral("Stará otázka")};
+        t.documents().currentSlot().figure = Figure::fromDigits(u"777777");
         t.documents().setEditorLines({QStringLiteral("Stará otázka")});
         for (int i = 0; i < 6; ++i)
             t.flow().paperClicked();
-        const QStringList lines = t.documents().currentSlot().lines;
-        QCOMPARE(lines.first(), QStringLiteral("CHHEX:999999"));
-        QCOMPARE(lines.filter(QStringLiteral("CHHEX:")).size(), 1);
-        QCOMPARE(lines.at(1), QStringLiteral("Stará otázka"));
+        const DocumentSlot &slot = t.documents().currentSlot();
+        QCOMPARE(slot.figure, Figure::fromDigits(u"999999"));
+        QCOMPARE(slot.lines.first(), QStringLiteral("Stará otázka"));
+        QVERIFY(!slot.lines.join(u'\n').contains(QStringLiteral("CHHEX:")));
     }
 
     void nextFigureWithoutNewStartsOnCleanPaper()

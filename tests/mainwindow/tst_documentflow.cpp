@@ -23,7 +23,7 @@ private slots:
     void savedConsultationReopensWithItsFigure()
     {
         Table t;
-        t.flow().chooseThrowByHand();
+        t.menu().Rucne->trigger();
         for (int line = 0; line < 6; ++line)
             t.flow().paperClicked();  // no coin turned: every line is an old yang
         QCOMPARE(t.state().primaryFigure, *Figure::fromDigits(u"999999"));
@@ -50,7 +50,7 @@ private slots:
         QCOMPARE(t.state().primaryFigure, *Figure::fromDigits(u"999999"));
         QVERIFY(t.controls().MMCollapsePanel1->isVisibleTo(t.window.get()));
         QCOMPARE(t.controls().RichEdit2->toPlainText().trimmed(), reading.trimmed());
-        QCOMPARE(t.documents().currentSlot().lines.first(), QStringLiteral("CHHEX:999999"));
+        QCOMPARE(t.documents().currentSlot().figure, Figure::fromDigits(u"999999"));
         QCOMPARE(t.window->windowTitle(), QStringLiteral("Hexora  ") + path);
     }
 };

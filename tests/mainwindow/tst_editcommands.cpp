@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QHash>
 #include <QContextMenuEvent>
 #include <QGuiApplication>
 #include <QImage>
@@ -47,7 +48,20 @@ class TestEditCommands : public QObject {
     Table &t() { return *m_table; }
     QTextEdit *editor() { return t().controls().RichEdit2; }
     QMenu *popup() { return t().window->findChild<QMenu *>(QStringLiteral("PopupMenu1")); }
-    QAction *popupEntry(const char *name) { return popup()->findChild<QAction *>(QLatin1String(name)); }
+    // The popup shows the main menu's own actions; its entries are found among them by the name
+    // the popup gives each.
+    QAction *popupEntry(const char *name)
+    {
+        static const QHash<QString, QString> mainName{{"Vyjmout1", "Cut1"},     {"Kopirovat1", "Copy1"},
+                                                      {"Vlozit1", "Paste1"},    {"Odstranit1", "Odstranit2"},
+                                                      {"VybratVse1", "Vybratve1"}};
+        const QString wanted = mainName.value(QLatin1String(name));
+        for (QAction *a : popup()->actions()) {
+            if (a->objectName() == wanted)
+                return a;
+        }
+        return nullptr;
+    }
     bool modified() { return t().documents().currentSlot().modified; }
 
     // The editor holds "Otázka: jaro a léto" with "jaro" selected, the document unmodified.

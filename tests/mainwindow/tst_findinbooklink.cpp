@@ -1,7 +1,6 @@
 #include "book/bookviewer.h"
 #include "book/findinbook.h"
 #include "mainwindow/bookdisplay.h"
-#include "mainwindow/findinbooklink.h"
 #include "mainwindow/mainmenu.h"
 #include "mainwindow/trigramcircle.h"
 #include "model/hexagram.h"
@@ -25,7 +24,7 @@ class TestFindInBookLink : public QObject {
     std::unique_ptr<Table> m_table;
 
     Table &t() { return *m_table; }
-    FindInBook &find() { return t().window->findInBook().window(); }
+    FindInBook &find() { return t().window->findInBook(); }
     BookViewer &viewer() { return t().window->book().viewer(); }
     QLineEdit *phrase() { return find().findChild<QLineEdit *>(QStringLiteral("Edit1")); }
     QPushButton *button(const char *name) { return find().findChild<QPushButton *>(QLatin1String(name)); }
@@ -107,7 +106,7 @@ private slots:
     {
         searchFromStart(QStringLiteral("jihozápadě"));
         QVERIFY(button("Button2")->isEnabled());
-        t().window->closeBookWindowsByF9();
+        t().window->book().closeByF9();
         QVERIFY(viewer().isHidden());
         // The circle keeps its hexagram; the find has no open hexagram to search in.
         QCOMPARE(t().state().circleState, CircleState::Showing);
@@ -165,7 +164,7 @@ private slots:
             store.writeString(QStringLiteral("F9Top"), QStringLiteral("oops"));
         }
         m_table = std::make_unique<Table>();
-        const MainWindowMeasures main = mainWindowMeasures(*t().window);
+        const MainWindowMeasures main = measuresOf(*t().window);
         QCOMPARE(find().pos(), QPoint(40, int(0.56333 * main.height)));
         QVERIFY(t().prompts.texts().contains(QStringLiteral("Invalid data type for 'F9Top'")));
     }
@@ -181,7 +180,7 @@ private slots:
             QCOMPARE(store.readInteger(QStringLiteral("F9Top")), 42);
         }
         t().window->menu().PuvodniNastaveni->trigger();
-        const MainWindowMeasures main = mainWindowMeasures(*t().window);
+        const MainWindowMeasures main = measuresOf(*t().window);
         QCOMPARE(find().pos(), QPoint(9, int(0.56333 * main.height)));
     }
 };

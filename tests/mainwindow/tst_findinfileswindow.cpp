@@ -21,7 +21,7 @@ class TestFindInFilesWindow : public QObject {
 
     static QPoint defaultPlace(Table &t)
     {
-        return QPoint(9, static_cast<int>(0.09666 * t.window->book().mainMeasures().height));
+        return QPoint(9, static_cast<int>(0.09666 * measuresOf(*t.window).height));
     }
 
 private slots:

@@ -101,10 +101,10 @@ private slots:
     {
         Table t;
         t.window->layoutTable(QSize(1280, 977));
-        const QRect editor = t.window->controls().RichEdit2->geometry();
+        const QRect editor = t.controls().RichEdit2->geometry();
         t.window->show();
         t.window->resize(900, 700);
-        QCOMPARE(t.window->controls().RichEdit2->geometry(), editor);
+        QCOMPARE(t.controls().RichEdit2->geometry(), editor);
     }
 
     void designedStateWithoutKey()
@@ -134,7 +134,7 @@ private slots:
         QVERIFY(!t.menu().Wen->isChecked());
         QCOMPARE(t.window->appearance().editorBackground(), clBlack);
         QCOMPARE(t.window->appearance().editorFont().color, documentTextColor);
-        QCOMPARE(t.window->controls().Image3->picture().size(), QSize(345, 305));
+        QCOMPARE(t.controls().Image3->picture().size(), QSize(345, 305));
     }
 
     void storedValuesAreApplied()
@@ -154,7 +154,7 @@ private slots:
         QVERIFY(m.Wen->isChecked());
         QVERIFY(m.Rucne->isChecked());
         QVERIFY(m.Drevo3->isChecked());
-        QCOMPARE(t.window->controls().Image1->picture().size(), QSize(736, 730));
+        QCOMPARE(t.controls().Image1->picture().size(), QSize(736, 730));
         QVERIFY(m.Zvonek->isChecked());
         QCOMPARE(t.sound.sound(), QStringLiteral("Zvonek"));
         QVERIFY(m.Zlato->isChecked());
@@ -220,7 +220,7 @@ private slots:
         QCOMPARE(t.window->appearance().editorBackground(), clBlack);
         QCOMPARE(t.window->appearance().editorFont().color, documentTextColor);
         // The wood in use stays until a wood item is picked again.
-        QCOMPARE(t.window->controls().Image1->picture().size(), QSize(854, 690));
+        QCOMPARE(t.controls().Image1->picture().size(), QSize(854, 690));
     }
 
     void randomWoodBySeconds_data()
@@ -237,7 +237,7 @@ private slots:
         QFETCH(int, second);
         QFETCH(QSize, wood);
         Table t(second);
-        QCOMPARE(t.window->controls().Image1->picture().size(), wood);
+        QCOMPARE(t.controls().Image1->picture().size(), wood);
     }
 
     void randomSoundBySeconds_data()
@@ -293,7 +293,7 @@ private slots:
         t.menu().Font1->trigger();
         QCOMPARE(t.window->appearance().editorFont().color, result);
         QCOMPARE(t.window->appearance().editorFont().pointSize, 14);
-        QCOMPARE(t.window->controls().RichEdit2->palette().color(QPalette::Base), background);
+        QCOMPARE(t.controls().RichEdit2->palette().color(QPalette::Base), background);
     }
 
     void cancelledDialogsChangeNothing()
@@ -345,7 +345,7 @@ private slots:
     void coinMetalKeepsFrames()
     {
         Table t;
-        auto coins = t.window->controls().AnimatedImage;
+        auto coins = t.controls().AnimatedImage;
         coins[0]->setFrame(6);
         coins[2]->setFrame(3);
         t.menu().Zlato->trigger();

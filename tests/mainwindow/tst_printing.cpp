@@ -2,6 +2,7 @@
 #include "documents/pagemarginsdialog.h"
 #include "documents/printjob.h"
 #include "mainwindow/consultationflow.h"
+#include "mainwindow/tablekeys.h"
 #include "mainwindow/mainmenu.h"
 #include "platform/printer.h"
 #include "settings/settingsstore.h"
@@ -269,15 +270,16 @@ private slots:
 
     void escAbortsTheJobAndLeavesTheFigure()
     {
-        t().state().linesDrawn = 3;
-        t().menu().Zrusit1->setEnabled(true);
+        t().menu().Rucne->trigger();
+        for (int line = 0; line < 3; ++line)
+            t().flow().paperClicked();
         setDocument(numberedLines(3 * LinesPerPage));
         acceptPrintDialog();
         t().menu().Tisk->trigger();
         t().window->printing().job().printNextPage();  // the first page is out
 
         QKeyEvent esc(QEvent::KeyRelease, Qt::Key_Escape, Qt::NoModifier);
-        t().flow().keyReleased(&esc);
+        t().window->keys().keyReleased(&esc);
         QVERIFY(!t().window->printJobRunning());
         QCOMPARE(t().printer.jobsAborted, 1);
         QCOMPARE(t().printer.jobsEnded, 1);
@@ -288,7 +290,7 @@ private slots:
         QCOMPARE(t().state().linesDrawn, 3);
 
         // With no job left, Esc cancels the figure.
-        t().flow().keyReleased(&esc);
+        t().window->keys().keyReleased(&esc);
         QCOMPARE(t().state().linesDrawn, 0);
         QCOMPARE(t().printer.jobsAborted, 1);
     }

@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+Q_DECLARE_METATYPE(WindowPlaces)
+
 namespace {
 
 QByteArray readFile(const QString &path)
@@ -315,6 +317,64 @@ private slots:
         QCOMPARE(readWindowValue(store, Setting::F10Left, &errors), std::nullopt);
         QCOMPARE(readWindowValue(store, Setting::F9Top, &errors), std::nullopt);
         QCOMPARE(errors, QStringList(QStringLiteral("Invalid data type for 'F9Top'")));
+        QVERIFY(!store.isOpen());
+    }
+
+    // Each window's place is read value by value: what is stored is taken, even alone; what is
+    // missing or unreadable keeps its part of the place the window would have without settings.
+    void windowPlaces_data()
+    {
+        QTest::addColumn<QVariantMap>("stored");
+        QTest::addColumn<WindowPlaces>("expected");
+        QTest::addColumn<QStringList>("errors");
+
+        const WindowPlaces defaults{QRect(100, 200, 300, 400), QRect(10, 15, 30, 40), QPoint(9, 432), QPoint(9, 74)};
+        const auto with = [&defaults](auto change) {
+            WindowPlaces places = defaults;
+            change(places);
+            return places;
+        };
+        QTest::newRow("key without values") << QVariantMap{} << defaults << QStringList{};
+        QTest::newRow("viewer's left only") << QVariantMap{{"F2Left", 7}}
+                                            << with([](WindowPlaces &p) { p.bookViewer.moveLeft(7); }) << QStringList{};
+        QTest::newRow("contents' width only") << QVariantMap{{"F3Width", 55}}
+                                              << with([](WindowPlaces &p) { p.bookContents.setWidth(55); }) << QStringList{};
+        QTest::newRow("viewer, all four") << QVariantMap{{"F2Left", 1}, {"F2Top", 2}, {"F2Height", 3}, {"F2Width", 4}}
+                                          << with([](WindowPlaces &p) { p.bookViewer = QRect(1, 2, 4, 3); }) << QStringList{};
+        QTest::newRow("find windows") << QVariantMap{{"F9Left", 40}, {"F9Top", 50}, {"F10Top", -60}}
+                                      << with([](WindowPlaces &p) {
+                                             p.findInBook = QPoint(40, 50);
+                                             p.findInFiles.setY(-60);
+                                         })
+                                      << QStringList{};
+        QTest::newRow("texts where numbers belong")
+            << QVariantMap{{"F3Left", 9}, {"F3Top", QStringLiteral("15")}, {"F9Top", QStringLiteral("50")}}
+            << with([](WindowPlaces &p) { p.bookContents.moveLeft(9); })
+            << QStringList{QStringLiteral("Invalid data type for 'F9Top'"), QStringLiteral("Invalid data type for 'F3Top'")};
+    }
+
+    void windowPlaces()
+    {
+        QFETCH(QVariantMap, stored);
+        QFETCH(WindowPlaces, expected);
+        QFETCH(QStringList, errors);
+        const WindowPlaces defaults{QRect(100, 200, 300, 400), QRect(10, 15, 30, 40), QPoint(9, 432), QPoint(9, 74)};
+
+        SettingsStore store(m_path);
+        QStringList reported;
+        QCOMPARE(LoadWindowPlaces(store, defaults, &reported), defaults);  // no key: the defaults
+        QVERIFY(!QFile::exists(m_path));  // reading never creates the key
+
+        keyWith([&stored](SettingsStore &s) {
+            for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
+                if (it.value().typeId() == QMetaType::QString)
+                    s.writeString(it.key(), it.value().toString());
+                else
+                    s.writeInteger(it.key(), it.value().toInt());
+            }
+        });
+        QCOMPARE(LoadWindowPlaces(store, defaults, &reported), expected);
+        QCOMPARE(reported, errors);
         QVERIFY(!store.isOpen());
     }
 
