@@ -1,6 +1,7 @@
 #include "documents/blowfish.h"
 
 #include "documents/blowfish_tables.h"
+#include "documents/secret.h"
 
 #include <QtEndian>
 
@@ -71,6 +72,12 @@ void processBuffer(const std::uint32_t (&p)[18], const std::uint32_t (&s)[4][256
 
 } // namespace
 
+Blowfish::~Blowfish()
+{
+    wipeMemory(m_p, sizeof m_p);
+    wipeMemory(m_s, sizeof m_s);
+}
+
 bool Blowfish::KeySetup(QByteArrayView key)
 {
     m_keyed = false;
@@ -118,7 +125,9 @@ bool Blowfish::hasRepeatedEntry(const std::uint32_t (&box)[256])
     std::uint32_t sorted[256];
     std::copy(std::begin(box), std::end(box), sorted);
     std::sort(std::begin(sorted), std::end(sorted));
-    return std::adjacent_find(std::begin(sorted), std::end(sorted)) != std::end(sorted);
+    const bool repeated = std::adjacent_find(std::begin(sorted), std::end(sorted)) != std::end(sorted);
+    wipeMemory(sorted, sizeof sorted);  // a whole S-box, left on the stack otherwise
+    return repeated;
 }
 
 void Blowfish::encipherBlock(std::uint32_t &left, std::uint32_t &right) const

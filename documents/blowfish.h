@@ -18,6 +18,12 @@ public:
     // bytes beyond the 72nd never reach the cipher.
     static constexpr qsizetype EffectiveKeyBytes = 72;
 
+    Blowfish() = default;
+    Blowfish(const Blowfish &) = default;
+    Blowfish &operator=(const Blowfish &) = default;
+    // The P-array and S-boxes are the key in another form: overwritten before the memory goes.
+    ~Blowfish();
+
     // Runs the key schedule. Returns false, and leaves the cipher unusable, when the key is
     // refused: it is empty, or one of the four S-boxes ends up holding two equal entries
     // (a weakness of the cipher that documents never use).

@@ -2,6 +2,7 @@
 
 #include "documents/blowfish.h"
 #include "documents/documenttext.h"
+#include "documents/secret.h"
 
 #include <algorithm>
 
@@ -11,8 +12,7 @@ namespace {
 
 constexpr char PaddingByte = 1;
 
-// The padding and count byte EncipherData() wrote, when they are intact; the length of that
-// tail, or 0.
+// The padding and count byte sealing wrote, when they are intact; the length of that tail, or 0.
 qsizetype intactTrailer(QByteArrayView buffer)
 {
     if (buffer.size() % Blowfish::BlockSize != 0 || buffer.size() <= CheckBlockSize)
@@ -46,6 +46,52 @@ bool isBlank(QChar c)
 
 } // namespace
 
+DocumentKey::DocumentKey(std::unique_ptr<Blowfish> cipher) : m_cipher(std::move(cipher)) {}
+DocumentKey::DocumentKey(DocumentKey &&) noexcept = default;
+DocumentKey &DocumentKey::operator=(DocumentKey &&) noexcept = default;
+DocumentKey::~DocumentKey() = default;
+
+bool DocumentKey::isAccepted() const
+{
+    return m_cipher && m_cipher->isKeyed();
+}
+
+PasswordCheck checkPassword(QStringView typed)
+{
+    PasswordCheck check;
+    const QStringView password = passwordWithoutBlanks(typed);
+    if (password.isEmpty()) {
+        check.verdict = PasswordVerdict::Empty;
+        return check;
+    }
+    if (password.size() > MaxPasswordLength) {
+        check.verdict = PasswordVerdict::TooLong;
+        return check;
+    }
+    std::optional<QByteArray> encoded = toCodePage1250(password);
+    if (!encoded) {
+        check.verdict = PasswordVerdict::OutsideCodePage;
+        check.refusedCharacters = charactersOutsideCodePage(password);
+        return check;
+    }
+    const SecretBytes bytes(std::move(*encoded));
+    auto cipher = std::make_unique<Blowfish>();
+    check.verdict = cipher->KeySetup(bytes.value()) ? PasswordVerdict::Usable : PasswordVerdict::RefusedKey;
+    check.key = DocumentKey(std::move(cipher));
+    return check;
+}
+
+QStringView passwordWithoutBlanks(QStringView typed)
+{
+    qsizetype begin = 0;
+    qsizetype end = typed.size();
+    while (begin < end && isBlank(typed[begin]))
+        ++begin;
+    while (end > begin && isBlank(typed[end - 1]))
+        --end;
+    return typed.sliced(begin, end - begin);
+}
+
 QByteArray documentBuffer(QByteArrayView text)
 {
     QByteArray buffer;
@@ -55,58 +101,38 @@ QByteArray documentBuffer(QByteArrayView text)
     return buffer;
 }
 
-bool EncipherData(QByteArray &buffer, QByteArrayView key)
+std::optional<QByteArray> sealDocument(QByteArrayView text, const DocumentKey &key)
 {
-    if (buffer.isEmpty())
-        return true;
-    Blowfish cipher;
-    if (!cipher.KeySetup(key))
-        return false;
+    QByteArray buffer = documentBuffer(text);
+    if (!sealDocumentBuffer(buffer, key))
+        return std::nullopt;
+    return buffer;
+}
 
+bool sealDocumentBuffer(QByteArray &buffer, const DocumentKey &key)
+{
+    Q_ASSERT(buffer.startsWith(DocumentCipher::checkBlock()));
+    if (!key.isAccepted())
+        return false;  // the text would stay readable in the file
     const qsizetype padding = Blowfish::BlockSize - (buffer.size() + 1) % Blowfish::BlockSize;
     buffer.append(padding, PaddingByte);
     buffer.append(static_cast<char>(padding));
-    cipher.encipher(buffer.data(), buffer.size());
+    key.m_cipher->encipher(buffer.data(), buffer.size());
     return true;
 }
 
-bool DecipherData(QByteArray &buffer, QByteArrayView key)
+std::optional<OpenedDocument> openDocument(QByteArray stored, const DocumentKey &key)
 {
-    if (buffer.isEmpty())
-        return true;
-    Blowfish cipher;
-    if (!cipher.KeySetup(key))
-        return false;
-    cipher.decipher(buffer.data(), buffer.size());
-    return true;
-}
+    if (key.isAccepted())
+        key.m_cipher->decipher(stored.data(), stored.size());
+    if (!stored.startsWith(DocumentCipher::checkBlock()))
+        return std::nullopt;
 
-bool HasCheckBlock(QByteArrayView buffer)
-{
-    return buffer.startsWith(DocumentCipher::checkBlock());
-}
-
-QByteArrayView documentText(QByteArrayView deciphered)
-{
-    Q_ASSERT(HasCheckBlock(deciphered));
-    const QByteArrayView afterCheckBlock = deciphered.sliced(CheckBlockSize);
-    if (const qsizetype trailer = intactTrailer(deciphered))
-        return afterCheckBlock.chopped(trailer);
-    return withoutLastLine(afterCheckBlock);
-}
-
-QString passwordWithoutBlanks(QStringView typed)
-{
-    qsizetype begin = 0;
-    qsizetype end = typed.size();
-    while (begin < end && isBlank(typed[begin]))
-        ++begin;
-    while (end > begin && isBlank(typed[end - 1]))
-        --end;
-    return typed.sliced(begin, end - begin).toString();
-}
-
-std::optional<QByteArray> passwordKey(QStringView typed)
-{
-    return toCodePage1250(passwordWithoutBlanks(typed));
+    const qsizetype trailer = intactTrailer(stored);
+    const qsizetype textLength = trailer ? stored.size() - CheckBlockSize - trailer
+                                         : withoutLastLine(QByteArrayView(stored).sliced(CheckBlockSize)).size();
+    // The text is cut out of the deciphered buffer itself, which may be large.
+    stored.truncate(CheckBlockSize + textLength);
+    stored.remove(0, CheckBlockSize);
+    return OpenedDocument{std::move(stored), trailer == 0};
 }

@@ -7,17 +7,14 @@
 #include "documents/hexagrammarker.h"
 #include "documents/passworddialog.h"
 #include "platform/prompts.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <QSaveFile>
 
 namespace {
 
-// The key length is held in one byte.
-constexpr qsizetype MaxPasswordLength = 255;
 // A longer list of characters that cannot be saved tells the user no more than this many do.
 constexpr qsizetype ListedCharacters = 20;
 
@@ -31,13 +28,6 @@ const QString NotSaved = QStringLiteral("Soubor nebyl uložen.");
 QString shown(const QString &path)
 {
     return QDir::toNativeSeparators(path);
-}
-
-void wipe(QByteArray &key)
-{
-    key.fill('\0');
-    key.clear();
-    key.squeeze();
 }
 
 // The characters as a short list for a message: "☯ 中 …".
@@ -119,7 +109,7 @@ void DocumentFiles::openCommand()
         openDocumentFile(path);
 }
 
-void DocumentFiles::openDocumentFile(const QString &path, std::optional<QStringView> searchPassword)
+void DocumentFiles::openDocumentFile(const QString &path, const DocumentKey *searchKey)
 {
     if (const int open = m_windows.slotOfFile(path)) {
         m_host.prompts().information(QStringLiteral("Soubor ") + shown(path) + QStringLiteral(" je již otevřený."));
@@ -146,7 +136,7 @@ void DocumentFiles::openDocumentFile(const QString &path, std::optional<QStringV
             }
         }
     } else {
-        opened = openEncipheredFile(path, searchPassword);
+        opened = openEncipheredFile(path, searchKey);
     }
     if (opened) {
         DocumentSlot &s = m_windows.currentSlot();
@@ -157,31 +147,29 @@ void DocumentFiles::openDocumentFile(const QString &path, std::optional<QStringV
     m_windows.openingTried();
 }
 
-bool DocumentFiles::openEncipheredFile(const QString &path, std::optional<QStringView> searchPassword)
+bool DocumentFiles::openEncipheredFile(const QString &path, const DocumentKey *searchKey)
 {
-    std::optional<QByteArray> buffer = readFile(path);
-    if (!buffer)
+    std::optional<QByteArray> stored = readFile(path);
+    if (!stored)
         return false;
 
-    QString typed;
-    if (!searchPassword)
-        typed = m_passwords.askPassword(PasswordRequest::forOpening()).password;
-    QString password = passwordWithoutBlanks(searchPassword ? *searchPassword : QStringView(typed));
-    wipePassword(typed);
-    if (password.isEmpty())
-        return false;  // no password, or the dialog was cancelled: nothing to say
-    std::optional<QByteArray> key = keyFor(password, QString());
-    wipePassword(password);
-    if (!key)
-        return false;
-    DecipherData(*buffer, *key);
-    wipe(*key);
-
-    if (!HasCheckBlock(*buffer)) {
+    std::optional<OpenedDocument> opened;
+    if (searchKey) {
+        opened = openDocument(std::move(*stored), *searchKey);
+    } else {
+        const PasswordReply reply = m_passwords.askPassword(PasswordRequest::forOpening());
+        const PasswordCheck check = checkPassword(reply.password.value());
+        if (!check.key) {
+            tellWhyNoKey(check, QString());
+            return false;
+        }
+        opened = openDocument(std::move(*stored), *check.key);
+    }
+    if (!opened) {
         m_host.prompts().information(WrongPassword);
         return false;
     }
-    HexagramMarker::MarkedLines document = HexagramMarker::fromFileLines(decodeDocumentText(documentText(*buffer)));
+    HexagramMarker::MarkedLines document = HexagramMarker::fromFileLines(decodeDocumentText(opened->text));
     document.lines.append(QStringLiteral(" "));
 
     m_windows.storeCurrentWindow();
@@ -229,60 +217,53 @@ void DocumentFiles::saveDocument(bool fromSaveMenu)
 
 bool DocumentFiles::saveEnciphered(const QString &path, const QStringList &lines)
 {
-    QByteArray buffer = documentBuffer(encodeDocumentText(lines));
-
-    PasswordReply first = m_passwords.askPassword(PasswordRequest::forSaving());
-    QString password = passwordWithoutBlanks(first.password);
-    wipePassword(first.password);
-    if (password.isEmpty()) {
+    const PasswordReply first = m_passwords.askPassword(PasswordRequest::forSaving());
+    const PasswordCheck check = checkPassword(first.password.value());
+    if (check.verdict == PasswordVerdict::Empty) {
         if (first.result == PasswordResult::Ok)
             m_host.prompts().information(NoPassword);
         return false;
     }
-    std::optional<QByteArray> key = keyFor(password, NotSaved);
-    if (!key) {
-        wipePassword(password);
+    if (!check.key) {
+        tellWhyNoKey(check, NotSaved);
         return false;
     }
 
-    PasswordReply second = m_passwords.askPassword(PasswordRequest::forConfirming());
-    QString confirmation = passwordWithoutBlanks(second.password);
-    wipePassword(second.password);
-    const bool confirmed = confirmation == password;
-    wipePassword(confirmation);
-    wipePassword(password);
-    if (!confirmed) {
+    const PasswordReply second = m_passwords.askPassword(PasswordRequest::forConfirming());
+    if (passwordWithoutBlanks(second.password.value()) != passwordWithoutBlanks(first.password.value())) {
         if (second.result == PasswordResult::Ok)
             m_host.prompts().information(ConfirmationDiffers);
-        wipe(*key);
         return false;
     }
 
-    const bool accepted = EncipherData(buffer, *key);
-    wipe(*key);
-    if (!accepted) {
+    const std::optional<QByteArray> file = sealDocument(encodeDocumentText(lines), *check.key);
+    if (!file) {
         // Such a key would leave the text readable; it is never written that way.
         m_host.prompts().information(QStringLiteral("Toto heslo nelze k zašifrování použít. Zvolte prosím jiné heslo. ")
                                      + NotSaved);
         return false;
     }
-    return writeFile(path, buffer);
+    return writeFile(path, *file);
 }
 
-// The key for a password without blanks, or nothing after telling the user why it cannot be one.
-std::optional<QByteArray> DocumentFiles::keyFor(const QString &password, const QString &consequence)
+// Why the password has no key, followed by the consequence when there is one. A password of
+// nothing but blanks needs no word: the user typed none, or cancelled.
+void DocumentFiles::tellWhyNoKey(const PasswordCheck &check, const QString &consequence)
 {
-    const auto tell = [&](const QString &reason) {
-        m_host.prompts().information(consequence.isEmpty() ? reason : reason + u' ' + consequence);
-    };
-    if (password.size() > MaxPasswordLength) {
-        tell(QStringLiteral("Heslo může mít nejvýše %1 znaků.").arg(MaxPasswordLength));
-        return std::nullopt;
+    QString reason;
+    switch (check.verdict) {
+    case PasswordVerdict::TooLong:
+        reason = QStringLiteral("Heslo může mít nejvýše %1 znaků.").arg(MaxPasswordLength);
+        break;
+    case PasswordVerdict::OutsideCodePage:
+        reason = QStringLiteral("Heslo obsahuje znaky, které v něm nelze použít: %1.").arg(listed(check.refusedCharacters));
+        break;
+    case PasswordVerdict::Usable:
+    case PasswordVerdict::Empty:
+    case PasswordVerdict::RefusedKey:
+        return;
     }
-    std::optional<QByteArray> key = toCodePage1250(password);
-    if (!key)
-        tell(QStringLiteral("Heslo obsahuje znaky, které v něm nelze použít: %1").arg(listed(charactersOutsideCodePage(password))));
-    return key;
+    m_host.prompts().information(consequence.isEmpty() ? reason : reason + u' ' + consequence);
 }
 
 // Characters the code page lacks would reach the file as "?". The user decides whether that is
@@ -323,26 +304,20 @@ void DocumentFiles::saveDocumentAs()
 
 std::optional<QByteArray> DocumentFiles::readFile(const QString &path)
 {
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return bytes;
+    FileContents contents = readWholeFile(path);
+    if (contents.failure) {
+        m_host.prompts().error(
+            QStringLiteral("Soubor \"%1\" nelze otevřít.\n%2").arg(shown(path), contents.failure->reason));
+        return std::nullopt;
     }
-    m_host.prompts().error(QStringLiteral("Soubor \"%1\" nelze otevřít.\n%2").arg(shown(path), file.errorString()));
-    return std::nullopt;
+    return std::move(contents.bytes);
 }
 
 // Replaces the file only once the whole text is written, so a failure leaves the old file whole.
-// Unbuffered: a buffered save file flushes inside commit() and can report success for a file
-// that a full disk cut short; written directly, a short write shows in write()'s count.
-bool DocumentFiles::writeFile(const QString &path, const QByteArray &bytes)
+bool DocumentFiles::writeFile(const QString &path, QByteArrayView bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size() && file.commit())
-        return true;
-    const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                : QStringLiteral("Soubor se nepodařilo zapsat celý.");
-    m_host.prompts().error(QStringLiteral("Soubor \"%1\" nelze uložit.\n%2").arg(shown(path), reason));
-    return false;
+    const std::optional<FileFailure> failure = writeWholeFile(path, bytes);
+    if (failure)
+        m_host.prompts().error(QStringLiteral("Soubor \"%1\" nelze uložit.\n%2").arg(shown(path), failure->reason));
+    return !failure;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -8,8 +9,10 @@
 #include <optional>
 
 class DocumentHost;
+class DocumentKey;
 class DocumentWindows;
 class PasswordAsker;
+struct PasswordCheck;
 
 // The file dialogs' filters: a description and its patterns for each kind of file offered.
 namespace DocumentFilters {
@@ -31,7 +34,7 @@ QString extensionOf(QStringView qtFilterEntry);
 // password asked from the user. Nothing the user typed is lost on the way: a save that does not
 // complete leaves the document modified (so closing still asks), files are replaced atomically,
 // and characters the file's code page cannot hold are saved only when the user agrees. A
-// password is held only in local variables for the length of one command and wiped after use.
+// password and its key are held only for the length of one command and wipe themselves.
 class DocumentFiles {
 public:
     // Registers itself with `windows` as the save that the close questions run.
@@ -43,11 +46,11 @@ public:
     // "&Otevřít...": the open dialog, then openDocumentFile().
     void openCommand();
     // Opens `path` as a new current document, or switches to the document already holding it.
-    // An enciphered file is opened with `searchPassword` when one is given (find in files; an
-    // empty one opens nothing), else with a password the user types.
-    void openDocumentFile(const QString &path, std::optional<QStringView> searchPassword = std::nullopt);
+    // An enciphered file is opened with `searchKey` when one is given (the key of find in files'
+    // password), else with a password the user types.
+    void openDocumentFile(const QString &path, const DocumentKey *searchKey = nullptr);
     // Reads, deciphers and takes a slot for an enciphered file; false when nothing was opened.
-    bool openEncipheredFile(const QString &path, std::optional<QStringView> searchPassword);
+    bool openEncipheredFile(const QString &path, const DocumentKey *searchKey);
     // "&Uložit" (fromSaveMenu true) and the saves of Save As and the close questions (false).
     void saveDocument(bool fromSaveMenu);
     // "Uložit &Jako...".
@@ -59,10 +62,12 @@ public:
     // consultation was started anew over the document) is not saved, and the document loses it.
     void setReadingPresent(bool present) { m_readingPresent = present; }
 
-private:
+    // The whole file, or nothing after telling the user why it cannot be read.
     std::optional<QByteArray> readFile(const QString &path);
-    bool writeFile(const QString &path, const QByteArray &bytes);
-    std::optional<QByteArray> keyFor(const QString &password, const QString &consequence);
+
+private:
+    bool writeFile(const QString &path, QByteArrayView bytes);
+    void tellWhyNoKey(const PasswordCheck &check, const QString &consequence);
     bool agreeToStandIns(const QStringList &lines);
     bool saveEnciphered(const QString &path, const QStringList &lines);
     QString documentsFolder();

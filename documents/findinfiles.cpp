@@ -15,7 +15,6 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
-#include <QFile>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -40,10 +39,6 @@ const QString SearchLimit =
     QStringLiteral("Může být otevřeno nejvíce 9 oken. K dalšímu hledání je zapotřebí alespoň jedno okno zavřít.");
 const QString WrongPasswordIn = QStringLiteral("Chybné heslo v souboru: ");
 
-// The key length is held in one byte; the file commands refuse longer passwords, so no file can
-// have been saved under one.
-constexpr qsizetype MaxPasswordLength = 255;
-
 constexpr int PathRole = Qt::UserRole;
 
 // The text without leading and trailing blanks (spaces and control characters).
@@ -60,12 +55,6 @@ QString withoutBlanks(const QString &text)
 QString shownText(const QStringList &fileLines)
 {
     return HexagramMarker::fromFileLines(fileLines).lines.join(u'\n');
-}
-
-void wipe(QByteArray &key)
-{
-    key.fill('\0');
-    key.clear();
 }
 
 } // namespace
@@ -381,22 +370,9 @@ FindInFiles::Examination FindInFiles::examine(const QString &path)
     return m_findPosition != -1 ? Examination::Match : Examination::NoMatch;
 }
 
-std::optional<QByteArray> FindInFiles::readFile(const QString &path)
-{
-    QFile file(path);
-    if (file.open(QIODevice::ReadOnly)) {
-        QByteArray bytes = file.readAll();
-        if (file.error() == QFileDevice::NoError)
-            return bytes;
-    }
-    m_host.prompts().error(
-        QStringLiteral("Soubor \"%1\" nelze otevřít.\n%2").arg(QDir::toNativeSeparators(path), file.errorString()));
-    return std::nullopt;
-}
-
 std::optional<QStringList> FindInFiles::readPlain(const QString &path)
 {
-    const std::optional<QByteArray> bytes = readFile(path);
+    const std::optional<QByteArray> bytes = m_files->readFile(path);
     if (!bytes)
         return std::nullopt;
     return decodeDocumentText(*bytes);
@@ -406,19 +382,19 @@ std::optional<QStringList> FindInFiles::readPlain(const QString &path)
 // after a wrong one. Nothing when the file is skipped; abandoned when the user chose "Ukončit".
 std::optional<QStringList> FindInFiles::readEnciphered(const QString &path, bool &abandoned)
 {
-    const std::optional<QByteArray> stored = readFile(path);
+    const std::optional<QByteArray> stored = m_files->readFile(path);
     if (!stored)
         return std::nullopt;
     const QString fileName = QFileInfo(path).fileName();
-    if (m_searchPassword.isEmpty()) {
+    if (!m_hasSearchPassword) {
         const PasswordResult answer = askSearchPassword(fileName);
-        if (m_searchPassword.isEmpty()) {
+        if (!m_hasSearchPassword) {
             abandoned = answer == PasswordResult::Abort;
             return std::nullopt;
         }
     }
     for (;;) {
-        if (std::optional<QStringList> lines = decipherWithSearchPassword(*stored))
+        if (std::optional<QStringList> lines = openWithSearchPassword(*stored))
             return lines;
         m_host.prompts().information(WrongPasswordIn + QDir::toNativeSeparators(path));
         // Skipped, the wrong password stays and is tried on the next enciphered file first.
@@ -427,25 +403,19 @@ std::optional<QStringList> FindInFiles::readEnciphered(const QString &path, bool
             abandoned = answer == PasswordResult::Abort;
             return std::nullopt;
         }
-        if (m_searchPassword.isEmpty())
+        if (!m_hasSearchPassword)
             return std::nullopt;
     }
 }
 
-std::optional<QStringList> FindInFiles::decipherWithSearchPassword(const QByteArray &stored)
+std::optional<QStringList> FindInFiles::openWithSearchPassword(const QByteArray &stored) const
 {
-    if (m_searchPassword.size() > MaxPasswordLength)
+    if (!m_searchKey)
+        return std::nullopt;  // no document can be enciphered under that password
+    const std::optional<OpenedDocument> opened = openDocument(stored, *m_searchKey);
+    if (!opened)
         return std::nullopt;
-    std::optional<QByteArray> key = toCodePage1250(m_searchPassword);
-    if (!key)
-        return std::nullopt;  // no document can be enciphered under it
-    QByteArray buffer = stored;
-    // Under a refused key the bytes stay as stored and are tested as they are.
-    DecipherData(buffer, *key);
-    wipe(*key);
-    if (!HasCheckBlock(buffer))
-        return std::nullopt;
-    return decodeDocumentText(documentText(buffer));
+    return decodeDocumentText(opened->text);
 }
 
 // Asks for the password of the enciphered files; only OK replaces the one held.
@@ -455,18 +425,19 @@ PasswordResult FindInFiles::askSearchPassword(const QString &fileName)
     request.caption = QStringLiteral("Heslo - ") + fileName;
     request.cancelText = QStringLiteral("Přeskočit");
     request.offerAbort = true;
-    PasswordReply reply = m_passwords->askPassword(request);
+    const PasswordReply reply = m_passwords->askPassword(request);
     if (reply.result == PasswordResult::Ok) {
-        forgetSearchPassword();
-        m_searchPassword = passwordWithoutBlanks(reply.password);
+        PasswordCheck check = checkPassword(reply.password.value());
+        m_hasSearchPassword = check.verdict != PasswordVerdict::Empty;
+        m_searchKey = std::move(check.key);
     }
-    wipePassword(reply.password);
     return reply.result;
 }
 
 void FindInFiles::forgetSearchPassword()
 {
-    wipePassword(m_searchPassword);
+    m_hasSearchPassword = false;
+    m_searchKey.reset();
 }
 
 void FindInFiles::openFoundFile(const QString &path)
@@ -474,7 +445,7 @@ void FindInFiles::openFoundFile(const QString &path)
     if (documentKindOf(path) == DocumentKind::Plain)
         m_files->openDocumentFile(path);
     else
-        m_files->openDocumentFile(path, QStringView(m_searchPassword));
+        m_files->openDocumentFile(path, m_searchKey ? &*m_searchKey : nullptr);
     selectMatch(static_cast<int>(m_text->text().size()));
 }
 

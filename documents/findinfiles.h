@@ -1,5 +1,6 @@
 #pragma once
 
+#include "documents/documentcipher.h"
 #include "documents/passworddialog.h"
 #include "platform/textsearch.h"
 
@@ -32,8 +33,8 @@ QPoint defaultFindInFilesPlace(int mainWindowHeight);
 //
 // Enciphered files are read with one password, asked when the first of them is reached and
 // kept only while the window is open: closing the window, also by "Ukončit" in the password
-// dialog, forgets it. It is held in this window alone and handed to the file commands only for
-// opening a file found.
+// dialog, forgets it. It is held in this window alone, as its key, made once for all the files,
+// and handed to the file commands only for opening a file found.
 //
 // A tool window that stays on top and does not block the main window; created hidden, it lives as
 // long as the program.
@@ -97,10 +98,9 @@ private:
     void endSearch();
     void searchOnward();
     Examination examine(const QString &path);
-    std::optional<QByteArray> readFile(const QString &path);
     std::optional<QStringList> readPlain(const QString &path);
     std::optional<QStringList> readEnciphered(const QString &path, bool &abandoned);
-    std::optional<QStringList> decipherWithSearchPassword(const QByteArray &stored);
+    std::optional<QStringList> openWithSearchPassword(const QByteArray &stored) const;
     PasswordResult askSearchPassword(const QString &fileName);
     void forgetSearchPassword();
     void openFoundFile(const QString &path);
@@ -125,7 +125,11 @@ private:
     QPushButton *m_close = nullptr;         // Button3
 
     int m_findPosition = 0;
-    QString m_searchPassword;
+    // The search password, from its entry until the window closes. It is held as its key; a
+    // password given that cannot be a key is held as none, and fails every file like any wrong
+    // password.
+    bool m_hasSearchPassword = false;
+    std::optional<DocumentKey> m_searchKey;
     // Open from the start of a search until it ends; while a found file is shown, it stands at
     // that file and the search can go on from there.
     std::optional<FileEnumeration> m_enumeration;

@@ -34,13 +34,6 @@ PasswordRequest PasswordRequest::forConfirming()
     return {ConfirmCaption, RepeatLabel, std::nullopt, CancelText, false};
 }
 
-void wipePassword(QString &password)
-{
-    password.fill(QChar(u'\0'));
-    password.clear();
-    password.squeeze();
-}
-
 PasswordDialog::PasswordDialog(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
@@ -118,7 +111,9 @@ PasswordReply PasswordDialog::askPassword(const PasswordRequest &request)
     PasswordReply reply;
     if (code == Accepted) {
         reply.result = PasswordResult::Ok;
-        reply.password = m_password->text();
+        // Shared with the entry until restorePlainForm() empties it; from then on the reply alone
+        // holds the text and can wipe it.
+        reply.password = SecretText(m_password->text());
     } else {
         reply.result = code == AbortResult ? PasswordResult::Abort : PasswordResult::Cancel;
     }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "documents/secret.h"
+
 #include <QDialog>
 #include <QString>
 
@@ -13,10 +15,10 @@ class QPushButton;
 enum class PasswordResult { Ok, Cancel, Abort };
 
 // What the user answered. The password is the entry as typed; it is empty unless the dialog was
-// closed with OK. The caller wipes it as soon as the key is made (see wipePassword()).
+// closed with OK, and it wipes itself when the reply goes.
 struct PasswordReply {
     PasswordResult result = PasswordResult::Cancel;
-    QString password;
+    SecretText password;
 };
 
 // How the password dialog is shown this time.
@@ -39,10 +41,6 @@ public:
     virtual ~PasswordAsker() = default;
     virtual PasswordReply askPassword(const PasswordRequest &request) = 0;
 };
-
-// Overwrites the characters before releasing them, so the password does not linger in freed
-// memory longer than needed.
-void wipePassword(QString &password);
 
 // The password dialog. Created once and reused; after every use it shows its plain form again
 // ("Heslo", "Storno", no "Ukončit") with an empty entry, so no password stays in it.

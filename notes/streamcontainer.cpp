@@ -1,8 +1,8 @@
 #include "notes/streamcontainer.h"
 
+#include "platform/wholefile.h"
+
 #include <QDir>
-#include <QFile>
-#include <QSaveFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -180,17 +180,14 @@ std::optional<StreamContainer> StreamContainer::fromBytes(QByteArrayView bytes, 
 
 bool StreamContainer::LoadContainer(const QString &path, QString *error)
 {
-    QFile file(path);
-    QByteArray bytes;
-    if (file.open(QIODevice::ReadOnly))
-        bytes = file.readAll();
-    if (!file.isOpen() || file.error() != QFileDevice::NoError) {
+    const FileContents file = readWholeFile(path);
+    if (file.failure) {
         if (error)
-            *error = QStringLiteral("Soubor \"%1\" nelze přečíst.\n%2").arg(shown(path), file.errorString());
+            *error = QStringLiteral("Soubor \"%1\" nelze přečíst.\n%2").arg(shown(path), file.failure->reason);
         return false;
     }
     QString reason;
-    auto loaded = fromBytes(bytes, &reason);
+    auto loaded = fromBytes(file.bytes, &reason);
     if (!loaded) {
         if (error)
             *error = QStringLiteral("Soubor \"%1\" není platný soubor poznámek: %2.").arg(shown(path), reason);
@@ -206,19 +203,13 @@ bool StreamContainer::SaveContainer(const QString &path, QString *error) const
     const bool fits = std::all_of(m_entries.begin(), m_entries.end(), [](const Entry &e) {
         return e.bytes.size() <= std::numeric_limits<qint32>::max();
     }) && m_entries.size() <= std::numeric_limits<qint32>::max();
-    QSaveFile file(path);
     if (!fits) {
         reason = QStringLiteral("Poznámky jsou pro soubor příliš velké.");
     } else {
-        // Unbuffered, so that a short write (a full disk) shows in write()'s count: a buffered
-        // QSaveFile flushes at commit() and can report success for a file cut short.
-        const QByteArray bytes = toBytes();
-        if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) && file.write(bytes) == bytes.size()
-            && file.commit())
+        const std::optional<FileFailure> failure = writeWholeFile(path, toBytes());
+        if (!failure)
             return true;
-        // A write cut short by a full disk leaves no error of its own.
-        reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                      : QStringLiteral("Soubor se nepodařilo zapsat celý.");
+        reason = failure->reason;
     }
     if (error)
         *error = QStringLiteral("Cannot create file %1\n%2").arg(shown(path), reason);

@@ -7,20 +7,16 @@
 // The password is never taken from the command line, where other users could read it.
 
 #include "documents/documentcipher.h"
-#include "documents/documenttext.h"
+#include "documents/secret.h"
 #include "documents/txg/terminalpassword.h"
+#include "platform/wholefile.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStringDecoder>
 
 #include <cstdio>
-
-#ifdef Q_OS_LINUX
-#include <sys/mman.h>
-#endif
 #include <iostream>
 #include <optional>
 #include <string>
@@ -79,102 +75,65 @@ std::optional<Arguments> parseArguments(const QStringList &arguments)
 }
 
 // The raw password line, from standard input or typed on the terminal.
-std::optional<QByteArray> readPassword(const Arguments &arguments, QString *error)
+std::optional<SecretBytes> readPassword(const Arguments &arguments, QString *error)
 {
     if (arguments.passwordFromStdin) {
         std::string line;
         std::getline(std::cin, line);
-        return QByteArray::fromStdString(line);
+        SecretBytes password(QByteArray(line.data(), qsizetype(line.size())));
+        wipeMemory(line.data(), line.size());
+        return password;
     }
-    const std::optional<QByteArray> typed = readPasswordFromTerminal("Heslo: ");
+    std::optional<QByteArray> typed = readPasswordFromTerminal("Heslo: ");
     if (!typed) {
         *error = QStringLiteral("Heslo nelze zadat, protože chybí terminál. Použijte --password-stdin.");
         return std::nullopt;
     }
+    SecretBytes password(std::move(*typed));
     if (arguments.encrypt) {
         // As when saving in the window: a typing error would make the document unreadable.
-        const std::optional<QByteArray> again = readPasswordFromTerminal("Opakujte heslo: ");
-        if (again != typed) {
+        std::optional<QByteArray> again = readPasswordFromTerminal("Opakujte heslo: ");
+        const SecretBytes repeated(again ? std::move(*again) : QByteArray());
+        if (!again || repeated.value() != password.value()) {
             *error = QStringLiteral("Chybné potvrzení hesla.");
             return std::nullopt;
         }
     }
-    return typed;
+    return password;
 }
 
-std::optional<QByteArray> obtainKey(const Arguments &arguments, QString *error)
+// The key under the same rule as in the window; nothing, with the reason, when the password
+// cannot be one. A key the cipher refuses is given: it opens what was stored unenciphered under
+// it and refuses to encipher.
+std::optional<DocumentKey> obtainKey(const Arguments &arguments, QString *error)
 {
-    const std::optional<QByteArray> line = readPassword(arguments, error);
+    const std::optional<SecretBytes> line = readPassword(arguments, error);
     if (!line)
         return std::nullopt;
 
     QStringDecoder utf8(QStringDecoder::Utf8);
-    const QString password = utf8.decode(*line);
+    const SecretText password(utf8.decode(line->value()));
     if (utf8.hasError()) {
         *error = QStringLiteral("Heslo není platný text v kódování UTF-8.");
         return std::nullopt;
     }
-    const std::optional<QByteArray> key = passwordKey(password);
-    if (!key) {
-        const QString missing = charactersOutsideCodePage(passwordWithoutBlanks(password));
-        *error = QStringLiteral("Heslo obsahuje znaky, které kódová stránka 1250 nezná: %1")
-                     .arg(missing);
-        return std::nullopt;
-    }
-    if (key->isEmpty()) {
+    PasswordCheck check = checkPassword(password.value());
+    switch (check.verdict) {
+    case PasswordVerdict::Empty:
         *error = QStringLiteral("Nebylo zadáno heslo.");
-        return std::nullopt;
+        break;
+    case PasswordVerdict::TooLong:
+        *error = QStringLiteral("Heslo může mít nejvýše %1 znaků.").arg(MaxPasswordLength);
+        break;
+    case PasswordVerdict::OutsideCodePage:
+        *error = QStringLiteral("Heslo obsahuje znaky, které kódová stránka 1250 nezná: %1")
+                     .arg(check.refusedCharacters);
+        break;
+    case PasswordVerdict::Usable:
+    case PasswordVerdict::RefusedKey:
+        break;
     }
-    return key;
-}
-
-// Asks for 2 MiB pages behind a large buffer. Faulting in 64 MiB of fresh 4 KiB pages can take
-// longer than enciphering them.
-void preferLargePages(char *data, qsizetype size)
-{
-#ifdef Q_OS_LINUX
-    constexpr quintptr LargePage = 2 * 1024 * 1024;
-    const quintptr begin = (quintptr(data) + LargePage - 1) & ~(LargePage - 1);
-    const quintptr end = (quintptr(data) + quintptr(size)) & ~(LargePage - 1);
-    if (end > begin)
-        madvise(reinterpret_cast<void *>(begin), end - begin, MADV_HUGEPAGE);
-#else
-    Q_UNUSED(data);
-    Q_UNUSED(size);
-#endif
-}
-
-// Appends the whole file to `buffer`, leaving room for `spare` more bytes, so that the one
-// buffer the file is read into is also the one that gets enciphered and written.
-bool appendFile(const QString &path, QByteArray &buffer, qsizetype spare, QString *error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = QStringLiteral("Soubor %1 nelze otevřít: %2").arg(nativePath(path), file.errorString());
-        return false;
-    }
-    if (file.isSequential()) {
-        buffer += file.readAll();
-    } else {
-        const qint64 size = file.size();
-        const qsizetype start = buffer.size();
-        buffer.reserve(start + size + spare);
-        preferLargePages(buffer.data(), buffer.capacity());
-        buffer.resize(start + size);
-        qint64 done = 0;
-        while (done < size) {
-            const qint64 got = file.read(buffer.data() + start + done, size - done);
-            if (got <= 0)
-                break;
-            done += got;
-        }
-        buffer.resize(start + done);
-    }
-    if (file.error() != QFileDevice::NoError) {
-        *error = QStringLiteral("Soubor %1 nelze přečíst: %2").arg(nativePath(path), file.errorString());
-        return false;
-    }
-    return true;
+    return std::move(check.key);
 }
 
 bool writeStandardOutput(QByteArrayView data, QString *error)
@@ -192,22 +151,18 @@ bool writeFile(const QString &path, QByteArrayView data, QString *error)
 {
     if (path == u"-")
         return writeStandardOutput(data, error);
-    // Unbuffered: a short write on a full disk must show in write()'s count, not vanish in commit().
-    QSaveFile out(path);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = QStringLiteral("Soubor %1 nelze vytvořit: %2").arg(nativePath(path), out.errorString());
-        return false;
-    }
-    if (out.write(data.data(), data.size()) != data.size() || !out.commit()) {
-        *error = QStringLiteral("Soubor %1 nelze zapsat: %2").arg(nativePath(path), out.errorString());
-        return false;
-    }
-    return true;
+    const std::optional<FileFailure> failure = writeWholeFile(path, data);
+    if (!failure)
+        return true;
+    const QString message = failure->step == FileFailure::Step::Open ? QStringLiteral("Soubor %1 nelze vytvořit: %2")
+                                                                     : QStringLiteral("Soubor %1 nelze zapsat: %2");
+    *error = message.arg(nativePath(path), failure->reason);
+    return false;
 }
 
-int encrypt(QByteArray &buffer, const QByteArray &key, const QString &output)
+int encrypt(QByteArray &buffer, const DocumentKey &key, const QString &output)
 {
-    if (!EncipherData(buffer, key)) {
+    if (!sealDocumentBuffer(buffer, key)) {
         printError(QStringLiteral("S tímto heslem nelze šifrovat (dává slabý klíč). Zvolte jiné heslo."));
         return Failure;
     }
@@ -219,15 +174,15 @@ int encrypt(QByteArray &buffer, const QByteArray &key, const QString &output)
     return Success;
 }
 
-int decrypt(QByteArray &buffer, const QByteArray &key, const QString &output)
+int decrypt(QByteArray &&stored, const DocumentKey &key, const QString &output)
 {
-    DecipherData(buffer, key);
-    if (!HasCheckBlock(buffer)) {
+    const std::optional<OpenedDocument> opened = openDocument(std::move(stored), key);
+    if (!opened) {
         printError(QStringLiteral("Chybné heslo."));
         return WrongPassword;
     }
     QString error;
-    if (!writeFile(output, documentText(buffer), &error)) {
+    if (!writeFile(output, opened->text, &error)) {
         printError(error);
         return Failure;
     }
@@ -250,22 +205,26 @@ int main(int argc, char *argv[])
         return Failure;
     }
 
-    // The input first, so that nobody types a password for a file that cannot be read.
-    QString error;
+    // The input first, so that nobody types a password for a file that cannot be read. Read
+    // behind the check block and with room for the padding: a large document is enciphered in
+    // the one buffer it was read into.
     QByteArray buffer;
     if (arguments->encrypt)
         buffer.append(DocumentCipher::checkBlock());
     const qsizetype spare = arguments->encrypt ? DocumentCipher::MaxTrailerSize : 0;
-    if (!appendFile(arguments->input, buffer, spare, &error)) {
-        printError(error);
+    if (const std::optional<FileFailure> failure = appendWholeFile(arguments->input, buffer, spare)) {
+        const QString message = failure->step == FileFailure::Step::Open ? QStringLiteral("Soubor %1 nelze otevřít: %2")
+                                                                         : QStringLiteral("Soubor %1 nelze přečíst: %2");
+        printError(message.arg(nativePath(arguments->input), failure->reason));
         return Failure;
     }
 
-    const std::optional<QByteArray> key = obtainKey(*arguments, &error);
+    QString error;
+    const std::optional<DocumentKey> key = obtainKey(*arguments, &error);
     if (!key) {
         printError(error);
         return Failure;
     }
     return arguments->encrypt ? encrypt(buffer, *key, arguments->output)
-                              : decrypt(buffer, *key, arguments->output);
+                              : decrypt(std::move(buffer), *key, arguments->output);
 }

@@ -73,16 +73,22 @@ public:
 // captions it was asked with.
 class FakePasswordAsker final : public PasswordAsker {
 public:
+    struct Reply {
+        PasswordResult result;
+        QString password;
+    };
+
     PasswordReply askPassword(const PasswordRequest &request) override
     {
         captions << request.caption;
         if (replies.isEmpty())
-            return {PasswordResult::Cancel, QString()};
-        return replies.dequeue();
+            return {PasswordResult::Cancel, SecretText()};
+        Reply reply = replies.dequeue();
+        return {reply.result, SecretText(std::move(reply.password))};
     }
     void answer(const QString &password) { replies.enqueue({PasswordResult::Ok, password}); }
     void cancel() { replies.enqueue({PasswordResult::Cancel, QString()}); }
 
-    QQueue<PasswordReply> replies;
+    QQueue<Reply> replies;
     QStringList captions;
 };

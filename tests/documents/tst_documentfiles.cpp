@@ -1,3 +1,4 @@
+#include "documents/documentcipher.h"
 #include "documents/documentfiles.h"
 #include "documents/documenttext.h"
 #include "documents/documentwindows.h"
@@ -211,9 +212,8 @@ private slots:
         f.windows.closeCurrentWindow();
         f.passwords.captions.clear();
 
-        f.files.openDocumentFile(f.path(QStringLiteral("a.txg")), QStringView(u""));
-        QCOMPARE(f.windows.slotOfFile(f.path(QStringLiteral("a.txg"))), 0);
-        f.files.openDocumentFile(f.path(QStringLiteral("a.txg")), QStringView(Password));
+        const PasswordCheck check = checkPassword(Password);
+        f.files.openDocumentFile(f.path(QStringLiteral("a.txg")), &*check.key);
         QVERIFY(f.windows.slotOfFile(f.path(QStringLiteral("a.txg"))) != 0);
         QVERIFY(f.passwords.captions.isEmpty());
         QVERIFY(f.host.fakePrompts.shown.isEmpty());
@@ -443,33 +443,70 @@ private slots:
         QCOMPARE(f.host.edit.toPlainText(), QStringLiteral("Jin☯ a jang, 中 a ☯ €"));
     }
 
-    void passwordLength_data()
+    // Every reason the password rule gives, as the save tells it. A password that cannot be a
+    // key is refused before the confirmation; a key the cipher refuses only when enciphering.
+    void unusablePasswordSavesNothing_data()
     {
-        QTest::addColumn<int>("length");
-        QTest::addColumn<bool>("saved");
-        QTest::newRow("255 characters") << 255 << true;
-        QTest::newRow("256 characters") << 256 << false;
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QStringList>("captions");
+        const QStringList first{QStringLiteral("Heslo")};
+        const QStringList both{QStringLiteral("Heslo"), QStringLiteral("Potvrzení hesla")};
+        QTest::newRow("255 characters") << QString(255, u'h') << QString() << both;
+        QTest::newRow("256 characters") << QString(256, u'h')
+                                        << QStringLiteral("Heslo může mít nejvýše 255 znaků. Soubor nebyl uložen.") << first;
+        QTest::newRow("outside the code page")
+            << QStringLiteral("jin☯jang☯中") << QStringLiteral("Heslo obsahuje znaky, které v něm nelze použít: ☯ 中. Soubor nebyl uložen.")
+            << first;
+        QTest::newRow("refused key")
+            << QStringLiteral("heslo31495")
+            << QStringLiteral("Toto heslo nelze k zašifrování použít. Zvolte prosím jiné heslo. Soubor nebyl uložen.") << both;
     }
 
-    void passwordLength()
+    void unusablePasswordSavesNothing()
     {
-        QFETCH(int, length);
-        QFETCH(bool, saved);
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        QFETCH(QStringList, captions);
+        const bool saved = message.isEmpty();
         Files f;
         f.windows.currentSlot().fileName = f.path(QStringLiteral("a.txg"));
         f.windows.markModified();
-        const QString password(length, u'h');
         f.passwords.answer(password);
         f.passwords.answer(password);
 
         f.files.saveDocument(true);
         QCOMPARE(QFile::exists(f.path(QStringLiteral("a.txg"))), saved);
         QCOMPARE(f.windows.currentSlot().modified, !saved);
-        if (!saved) {
-            QCOMPARE(f.host.fakePrompts.texts(),
-                     QStringList{QStringLiteral("Heslo může mít nejvýše 255 znaků. Soubor nebyl uložen.")});
-            QCOMPARE(f.passwords.captions, QStringList{QStringLiteral("Heslo")});  // no confirmation asked
-        }
+        QCOMPARE(f.host.fakePrompts.texts(), saved ? QStringList() : QStringList{message});
+        QCOMPARE(f.passwords.captions, captions);
+    }
+
+    void unusablePasswordOpensNothing_data()
+    {
+        QTest::addColumn<QString>("password");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("256 characters") << QString(256, u'h') << QStringLiteral("Heslo může mít nejvýše 255 znaků.");
+        QTest::newRow("outside the code page")
+            << QStringLiteral(" ☯ heslo") << QStringLiteral("Heslo obsahuje znaky, které v něm nelze použít: ☯.");
+        QTest::newRow("refused key") << QStringLiteral("heslo31495") << QStringLiteral("Chybné heslo.");
+    }
+
+    void unusablePasswordOpensNothing()
+    {
+        QFETCH(QString, password);
+        QFETCH(QString, message);
+        Files f;
+        f.passwords.answer(Password);
+        f.passwords.answer(Password);
+        f.saveAs(QStringLiteral("a.txg"));
+        f.windows.closeCurrentWindow();
+        const int before = f.windows.openCount();
+
+        f.passwords.answer(password);
+        f.open(QStringLiteral("a.txg"));
+        QCOMPARE(f.host.fakePrompts.texts(), QStringList{message});
+        QCOMPARE(f.windows.openCount(), before);
     }
 
     void typedNameGetsTheFilterExtension_data()
@@ -598,7 +635,7 @@ private slots:
         QCOMPARE(echo, QLineEdit::Password);
         QVERIFY(abortOffered);
         QCOMPARE(int(reply.result), result);
-        QCOMPARE(reply.password, password);
+        QCOMPARE(reply.password.value(), password);
         QVERIFY(entry->text().isEmpty());  // nothing stays in the dialog
         QCOMPARE(dialog.windowTitle(), QStringLiteral("Heslo"));
         QCOMPARE(dialog.findChild<QPushButton *>(QStringLiteral("CancelBtn"))->text(), QStringLiteral("Storno"));

@@ -63,11 +63,11 @@ struct Search {
 
     void putEnciphered(const QString &name, const QStringList &lines, const QString &password) const
     {
-        QByteArray buffer = documentBuffer(encodeDocumentText(lines));
-        QVERIFY(EncipherData(buffer, *passwordKey(password)));
+        const std::optional<QByteArray> file = sealDocument(encodeDocumentText(lines), *checkPassword(password).key);
+        QVERIFY(file);
         QFile f(path(name));
         QVERIFY(f.open(QIODevice::WriteOnly));
-        f.write(buffer);
+        f.write(*file);
     }
 
     template <typename T = QPushButton>
@@ -312,14 +312,25 @@ private slots:
         QCOMPARE(s.selectionStart(), 27);
     }
 
+    // A password that cannot be a key is held like any wrong one.
+    void wrongPasswordThenSkip_data()
+    {
+        QTest::addColumn<QString>("wrong");
+        QTest::newRow("wrong") << QStringLiteral("špatné");
+        QTest::newRow("outside the code page") << QStringLiteral("jedno☯");
+        QTest::newRow("256 characters") << QString(256, u'h');
+        QTest::newRow("refused key") << QStringLiteral("heslo31495");
+    }
+
     void wrongPasswordThenSkip()
     {
+        QFETCH(QString, wrong);
         Search s;
         const QString c1 = s.path(QStringLiteral("C1.txg"));
         const QString c2 = s.path(QStringLiteral("C2.txg"));
         s.putEnciphered(QStringLiteral("C1.txg"), {QStringLiteral("kámen")}, QStringLiteral("jedno"));
         s.putEnciphered(QStringLiteral("C2.txg"), {QStringLiteral("kámen")}, QStringLiteral("druhé"));
-        s.passwords.answers.answer(QStringLiteral("špatné"));
+        s.passwords.answers.answer(wrong);
         s.passwords.answers.cancel();  // "Přeskočit"
         s.passwords.answers.answer(QStringLiteral("druhé"));
         s.start(QStringLiteral("kámen"));

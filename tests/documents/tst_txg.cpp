@@ -61,10 +61,10 @@ private slots:
         QByteArray document = contents(path("doc.txg"));
         QCOMPARE(document.size(), 8 + 30 + 1 + 1);  // check block, text, one padding byte, count
 
-        // The same document as the library reads it, the blanks around the password dropped.
-        QVERIFY(DecipherData(document, "k\xf9\xf2"));
-        QVERIFY(HasCheckBlock(document));
-        QCOMPARE(documentText(document), text);
+        // The same document as the window reads it, the blanks around the password dropped.
+        const std::optional<OpenedDocument> opened = openDocument(document, *checkPassword(u"kůň").key);
+        QVERIFY(opened);
+        QCOMPARE(opened->text, text);
 
         const Run toFile = txg({"decrypt", "--password-stdin", path("doc.txg"), path("out.txt")}, "kůň\n");
         QCOMPARE(toFile.exitCode, 0);
@@ -101,6 +101,11 @@ private slots:
                                      << QByteArray("heslo31495\n") << "nelze šifrovat";
         QTest::newRow("no password") << QStringList{"encrypt", "--password-stdin", "in.txt", "none.txg"}
                                      << QByteArray("  \n") << "Nebylo zadáno heslo.";
+        // The window refuses such a password too, so no document can have been saved under it.
+        QTest::newRow("256 characters") << QStringList{"encrypt", "--password-stdin", "in.txt", "none.txg"}
+                                        << QByteArray(256, 'h') + '\n' << "Heslo může mít nejvýše 255 znaků.";
+        QTest::newRow("256 characters, decrypting") << QStringList{"decrypt", "--password-stdin", "in.txt", "none.txt"}
+                                                    << QByteArray(256, 'h') + '\n' << "nejvýše 255 znaků";
     }
 
     void failures()
