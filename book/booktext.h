@@ -45,6 +45,15 @@ public:
     // indentation, lengths and code page 1250. Each problem names the section.
     static QStringList formatProblems(HexagramNumber n, const QString &fileText);
 
+    // The fixed wording of the book (the terms list of its README): each formula where it stands,
+    // the title that opens the principle, and the variant wordings, office words, calques and first
+    // person that may not come back. Each problem names the section.
+    static QStringList termProblems(const HexagramText &text);
+
+    // How many of the hexagram's line entries (the all-lines entry included) have an application
+    // that opens with the word `word`.
+    static int applicationsOpeningWith(const HexagramText &text, const QString &word);
+
     const HexagramText &hexagram(HexagramNumber n) const { return m_hexagrams[n - 1]; }
     const QString &guide() const { return m_guide; }
 

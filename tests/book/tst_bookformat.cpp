@@ -33,6 +33,8 @@ private slots:
         const QStringList problems = BookText::formatProblems(number, text);
         QVERIFY2(problems.isEmpty(), qPrintable(problems.join(QStringLiteral("; "))));
         QCOMPARE(BookText::embedded().hexagram(number).number, number);
+        const QStringList terms = BookText::termProblems(BookText::embedded().hexagram(number));
+        QVERIFY2(terms.isEmpty(), qPrintable(terms.join(QStringLiteral("; "))));
     }
 
     void noParagraphRepeats()
@@ -82,6 +84,85 @@ private slots:
         const QStringList p2 = BookText::formatProblems(1, text);
         QVERIFY2(p2.contains(QStringLiteral("@image 3: a paragraph starts with a blank")), qPrintable(p2.join("; ")));
         QVERIFY2(p2.contains(QStringLiteral("character U+6f22 does not exist in code page 1250")), qPrintable(p2.join("; ")));
+    }
+
+    // A formula in another wording, a missing formula, a wrong title, an office word, a calque,
+    // the first person outside quoted speech and another hexagram's theme word are each named
+    // with their section.
+    void termProblemsNameTheSection_data()
+    {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<QString>("to");
+        QTest::addColumn<QStringList>("expected");
+        QTest::newRow("variant wording")
+            << 13 << QStringLiteral("Bez lítosti.") << QStringLiteral("Není tu lítosti.")
+            << QStringList{QStringLiteral("@image 6: the formula \"Bez lítosti\" is missing"),
+                           QStringLiteral("@image 6: \"Není tu lítost\" is a variant of \"Bez lítosti\"")};
+        QTest::newRow("great for supreme")
+            << 24 << QStringLiteral("Vznešené štěstí.") << QStringLiteral("Velké štěstí.")
+            << QStringList{QStringLiteral("@image 1: the formula \"vznešené štěstí\" is missing")};
+        QTest::newRow("title")
+            << 17 << QStringLiteral("  Následek přináší") << QStringLiteral("  Následování přináší")
+            << QStringList{QStringLiteral("@principle: does not open with the title \"Následek\"")};
+        QTest::newRow("moral in the principle")
+            << 41 << QStringLiteral("ne na okázalosti.") << QStringLiteral("ne na okázalosti podle obrazu.")
+            << QStringList{QStringLiteral("@principle: the moral of the image belongs to the symbol")};
+        QTest::newRow("office word")
+            << 44 << QStringLiteral("drží ve své moci") << QStringLiteral("má pod kontrolou")
+            << QStringList{QStringLiteral("@application 2: office word \"kontrolou\"")};
+        QTest::newRow("calque")
+            << 50 << QStringLiteral("Kotlík přišel o ucha;") << QStringLiteral("Ucha kotlíku jsou změněna;")
+            << QStringList{QStringLiteral("@image 3: calque \"jsou změněna\"")};
+        QTest::newRow("first person")
+            << 50 << QStringLiteral("Jeho druhové mu závidí") << QStringLiteral("Moji druhové mi závidí")
+            << QStringList{QStringLiteral("@image 2: first person \"Moji\""), QStringLiteral("@image 2: first person \"mi\"")};
+        QTest::newRow("first person in quoted speech")
+            << 47 << QStringLiteral("„Pohnu-li se, budu litovat.“") << QStringLiteral("„Pohnu-li se, budu já litovat, a my s ním.“")
+            << QStringList{};
+        QTest::newRow("theme word of another")
+            << 46 << QStringLiteral("Jeho stoupání tedy") << QStringLiteral("Jeho vzestup tedy")
+            << QStringList{QStringLiteral("@application 1: \"vzestup\" is the theme word of another hexagram")};
+        QTest::newRow("title word in its own principle")
+            << 59 << QStringLiteral("Rozptýlení teprve začíná") << QStringLiteral("Rozklad teprve začíná")
+            << QStringList{QStringLiteral("@application 1: \"rozklad\" is the theme word of another hexagram")};
+    }
+    void termProblemsNameTheSection()
+    {
+        QFETCH(int, number);
+        QFETCH(QString, from);
+        QFETCH(QString, to);
+        QFETCH(QStringList, expected);
+        QString text = embeddedFile(number);
+        QCOMPARE(text.count(from), 1);
+        text.replace(from, to);
+        QCOMPARE(BookText::termProblems(BookText::parseHexagram(number, text, nullptr)), expected);
+    }
+
+    // The count of applications that open with a word counts each line entry once, the all-lines
+    // entry included, and only where the word stands whole.
+    void applicationsOpeningWithAWord()
+    {
+        HexagramText text;
+        text.number = 1;
+        text.lines[0].application = {QStringLiteral("  Tazatel stojí na začátku.")};
+        text.lines[1].application = {QStringLiteral("  Tazatelova síla roste.")};
+        text.lines[2].application = {QStringLiteral("  Kdo dostane tuto čáru, …"), QStringLiteral("  Tazatel …")};
+        text.lines[3].application = {QStringLiteral("  Tazatel, ať je kdokoli, …")};
+        text.allLines = LineEntry{{}, {QStringLiteral("  Tazatel")}};
+        QCOMPARE(BookText::applicationsOpeningWith(text, QStringLiteral("Tazatel")), 3);
+
+        // The share of the real book, for the one who revises its voice; no bound is held yet.
+        const BookText &book = BookText::embedded();
+        for (int first = 1; first <= 64; first += 16) {
+            int opening = 0;
+            int entries = 0;
+            for (int n = first; n < first + 16; ++n) {
+                opening += BookText::applicationsOpeningWith(book.hexagram(n), QStringLiteral("Tazatel"));
+                entries += 6 + (book.hexagram(n).allLines ? 1 : 0);
+            }
+            qInfo("hexagrams %d-%d: %d of %d applications open with \"Tazatel\"", first, first + 15, opening, entries);
+        }
     }
 
     // A whole reading comes out of the real book: every section has its text.
