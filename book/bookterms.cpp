@@ -1,7 +1,7 @@
 // The fixed wording of the book, as its README's terms list, register and names rules give it:
 // what a machine can hold of them.
 
-#include "booktext.h"
+#include "book/booktext.h"
 
 #include <QRegularExpression>
 

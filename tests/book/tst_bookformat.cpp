@@ -151,8 +151,12 @@ private slots:
         text.lines[3].application = {QStringLiteral("  Tazatel, ať je kdokoli, …")};
         text.allLines = LineEntry{{}, {QStringLiteral("  Tazatel")}};
         QCOMPARE(BookText::applicationsOpeningWith(text, QStringLiteral("Tazatel")), 3);
+    }
 
-        // The share of the real book, for the one who revises its voice; no bound is held yet.
+    // The applications do not fall back into one template: in every run of sixteen hexagrams at
+    // most a third of them open with "Tazatel".
+    void fewApplicationsOpenWithTheAsker()
+    {
         const BookText &book = BookText::embedded();
         for (int first = 1; first <= 64; first += 16) {
             int opening = 0;
@@ -161,7 +165,9 @@ private slots:
                 opening += BookText::applicationsOpeningWith(book.hexagram(n), QStringLiteral("Tazatel"));
                 entries += 6 + (book.hexagram(n).allLines ? 1 : 0);
             }
-            qInfo("hexagrams %d-%d: %d of %d applications open with \"Tazatel\"", first, first + 15, opening, entries);
+            QVERIFY2(3 * opening <= entries,
+                     qPrintable(QStringLiteral("hexagrams %1-%2: %3 of %4 applications open with \"Tazatel\"")
+                                    .arg(first).arg(first + 15).arg(opening).arg(entries)));
         }
     }
 
