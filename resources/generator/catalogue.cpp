@@ -3,6 +3,7 @@
 #include "coins.h"
 #include "cursorpictures.h"
 #include "emblems.h"
+#include "guidepictures.h"
 #include "icons.h"
 #include "paper.h"
 #include "sounds.h"
@@ -56,4 +57,26 @@ const std::vector<SoundResource> &soundResources()
         {QStringLiteral("Hrom"), makeThunder},
     };
     return sounds;
+}
+
+const std::vector<PictureResource> &guidePictureResources()
+{
+    static const std::vector<PictureResource> pictures = {
+        {QStringLiteral("Napoveda-MincePocitacem"), [] { return makeGuideCoins(ThrowKind::ByComputer); }},
+        {QStringLiteral("Napoveda-MinceRucne"), [] { return makeGuideCoins(ThrowKind::ByHand); }},
+        {QStringLiteral("Napoveda-Papir"), makeGuidePaper},
+        {QStringLiteral("Napoveda-Vyvoj"), makeGuideDeveloping},
+        {QStringLiteral("Napoveda-FuSi"), [] { return makeGuideCircle(Arrangement::FuXi); }},
+        {QStringLiteral("Napoveda-Wen"), [] { return makeGuideCircle(Arrangement::KingWen); }},
+        {QStringLiteral("Napoveda-KruhHexagram"), makeGuideComposedCircle},
+        {QStringLiteral("Napoveda-Panel"), makeGuidePanel},
+        {QStringLiteral("Napoveda-TlacJadro"), [] { return makeGuideIcon(GuideIcon::Nuclear); }},
+        {QStringLiteral("Napoveda-TlacOpacne"), [] { return makeGuideIcon(GuideIcon::Opposite); }},
+        {QStringLiteral("Napoveda-TlacOtocene"), [] { return makeGuideIcon(GuideIcon::Reversed); }},
+        {QStringLiteral("Napoveda-TlacPoznamky"), [] { return makeGuideIcon(GuideIcon::Notes); }},
+        {QStringLiteral("Napoveda-Disketa"), [] { return makeGuideIcon(GuideIcon::Floppy); }},
+        {QStringLiteral("Napoveda-Ruka"), [] { return makeGuideIcon(GuideIcon::Hand); }},
+        {QStringLiteral("Napoveda-RukaZak"), [] { return makeGuideIcon(GuideIcon::BlockedHand); }},
+    };
+    return pictures;
 }

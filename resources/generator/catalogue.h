@@ -20,3 +20,8 @@ struct SoundResource {
 
 const std::vector<PictureResource> &pictureResources();
 const std::vector<SoundResource> &soundResources();
+
+// The pictures of the user guide. They are written into this folder of the output, beside the
+// guide's pages, which name them by relative path.
+constexpr char kGuideFolder[] = "help";
+const std::vector<PictureResource> &guidePictureResources();

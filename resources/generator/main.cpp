@@ -1,4 +1,5 @@
-// make_resources OUTDIR         writes every picture, cursor and sound of the program into OUTDIR
+// make_resources OUTDIR         writes every picture, cursor and sound of the program into OUTDIR,
+//                               and the user guide's pictures into OUTDIR/help
 // make_resources --sheet FILE   draws all pictures side by side on one sheet, for review
 
 #include "catalogue.h"
@@ -50,6 +51,15 @@ bool writeAll(const QString &outDir, QString *error)
         if (!writeFile(dir.filePath(sound.name + QStringLiteral(".wav")), encodeWave(sound.make()), error))
             return false;
     }
+    const QString guideDir = dir.filePath(QLatin1String(kGuideFolder));
+    if (!QDir().mkpath(guideDir)) {
+        *error = QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(guideDir));
+        return false;
+    }
+    for (const PictureResource &picture : guidePictureResources()) {
+        if (!writePng(QDir(guideDir).filePath(picture.name + QStringLiteral(".png")), picture.make(), error))
+            return false;
+    }
     return true;
 }
 
@@ -57,6 +67,8 @@ bool writeSheet(const QString &path, QString *error)
 {
     std::vector<NamedPicture> pictures;
     for (const PictureResource &picture : pictureResources())
+        pictures.push_back({picture.name, picture.make()});
+    for (const PictureResource &picture : guidePictureResources())
         pictures.push_back({picture.name, picture.make()});
     return writePng(path, makeContactSheet(pictures), error);
 }

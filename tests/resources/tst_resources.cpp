@@ -26,6 +26,17 @@ const QStringList &allPictureNames()
     return names;
 }
 
+// The user guide's pictures: written into help/ and embedded under ":/help" beside the pages.
+const QStringList &allGuidePictureNames()
+{
+    static const QStringList names{
+        "Napoveda-MincePocitacem", "Napoveda-MinceRucne", "Napoveda-Papir", "Napoveda-Vyvoj",
+        "Napoveda-FuSi", "Napoveda-Wen", "Napoveda-KruhHexagram", "Napoveda-Panel",
+        "Napoveda-TlacJadro", "Napoveda-TlacOpacne", "Napoveda-TlacOtocene", "Napoveda-TlacPoznamky",
+        "Napoveda-Disketa", "Napoveda-Ruka", "Napoveda-RukaZak"};
+    return names;
+}
+
 const QStringList &allSoundNames()
 {
     static const QStringList names{"Zvonky", "Zvonek", "Harfa1", "Harfa2", "Hrom"};
@@ -98,6 +109,7 @@ private slots:
     void floppyDiskHasFewColours();
     void sound_data();
     void sound();
+    void guidePicturesShowNoKeyColour();
     void generatorReproducesTheEmbeddedFiles();
     void generatorReportsAnUnwritableFolder();
 };
@@ -244,6 +256,20 @@ void TestResources::sound()
         QVERIFY2(std::abs(*s - 128) <= 2, "does not end in silence");
 }
 
+void TestResources::guidePicturesShowNoKeyColour()
+{
+    // The coins lie on the table in the guide as in the program: their blue key must be gone.
+    for (const QString &name : allGuidePictureNames()) {
+        const QImage picture = QImage(QStringLiteral(":/help/%1.png").arg(name)).convertToFormat(QImage::Format_ARGB32);
+        QVERIFY2(!picture.isNull(), qPrintable(name));
+        for (int y = 0; y < picture.height(); ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(picture.constScanLine(y));
+            for (int x = 0; x < picture.width(); ++x)
+                QVERIFY2(line[x] != kKeyColour, qPrintable(QStringLiteral("%1 at %2, %3").arg(name).arg(x).arg(y)));
+        }
+    }
+}
+
 void TestResources::generatorReproducesTheEmbeddedFiles()
 {
     QTemporaryDir out;
@@ -266,6 +292,20 @@ void TestResources::generatorReproducesTheEmbeddedFiles()
         QFile written(dir.filePath(file));
         QVERIFY(written.open(QIODevice::ReadOnly));
         QVERIFY2(written.readAll() == ResourceLookup::data(file), qPrintable(file));
+    }
+
+    const QDir guide(dir.filePath(QStringLiteral("help")));
+    QStringList expectedGuide;
+    for (const QString &name : allGuidePictureNames())
+        expectedGuide << name + QStringLiteral(".png");
+    expectedGuide.sort();
+    QCOMPARE(guide.entryList(QDir::Files, QDir::Name), expectedGuide);
+    for (const QString &file : expectedGuide) {
+        QFile written(guide.filePath(file));
+        QFile embedded(QStringLiteral(":/help/") + file);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY2(embedded.open(QIODevice::ReadOnly), qPrintable(file));
+        QVERIFY2(written.readAll() == embedded.readAll(), qPrintable(file));
     }
 }
 
