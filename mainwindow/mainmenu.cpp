@@ -1,5 +1,7 @@
 #include "mainwindow/mainmenu.h"
 
+#include "settings/appsettings.h"
+
 #include <QAction>
 #include <QActionGroup>
 #include <QMenu>
@@ -156,4 +158,52 @@ MainMenu::MainMenu(QMenuBar *bar, QMenu *windowMenu)
     help->setObjectName(QStringLiteral("Napoveda"));
     Napoveda1 = item(help, "Napoveda1", QStringLiteral("&Nápověda..."));
     OProgramu1 = item(help, "OProgramu1", QStringLiteral("&O programu..."));
+}
+
+void MainMenu::readTicks(StoredChoices &c) const
+{
+    c.fuSiTicked = FuSi->isChecked();
+    c.byComputerTicked = Pocitacem->isChecked();
+    c.saveMarker = CisHexagramu->isChecked();
+    c.developing = VvojHexagram->isChecked();
+    c.developingGuide = VykladDH->isChecked();
+    c.wood = randomWood;
+    const auto woodItems = woods();
+    for (int i = 0; i < 4; ++i)
+        if (woodItems[i]->isChecked()) {
+            c.wood = i + 1;
+            break;
+        }
+    c.circleGolden = ZlatistyObrTrig->isChecked();
+    c.lineGolden = ZlatistyVykrCar->isChecked();
+    c.panelGolden = ZlatistyPanelHex->isChecked();
+    c.silverCoins = Stribro->isChecked();
+    c.sound = randomSound;
+    const auto soundItems = sounds();
+    for (int i = 0; i < 6; ++i)
+        if (soundItems[i]->isChecked()) {
+            c.sound = i + 1;
+            break;
+        }
+    c.fastRotation = RychleOtaceni->isChecked();
+}
+
+void MainMenu::setTicks(const StoredChoices &c)
+{
+    FuSi->setChecked(c.fuSiTicked);
+    if (c.fuSiTicked)
+        Wen->setChecked(false);
+    Pocitacem->setChecked(c.byComputerTicked);
+    if (c.byComputerTicked)
+        Rucne->setChecked(false);
+    CisHexagramu->setChecked(c.saveMarker);
+    VvojHexagram->setChecked(c.developing);
+    VykladDH->setChecked(c.developingGuide);
+    (c.wood >= 1 && c.wood <= 4 ? woods()[c.wood - 1] : NahodaD)->setChecked(true);
+    (c.circleGolden ? ZlatistyObrTrig : StrbrObrTrig)->setChecked(true);
+    (c.lineGolden ? ZlatistyVykrCar : StrbrVykrCar)->setChecked(true);
+    (c.panelGolden ? ZlatistyPanelHex : StrbrPanelHex)->setChecked(true);
+    (c.silverCoins ? Stribro : Zlato)->setChecked(true);
+    (c.sound >= 1 && c.sound <= 6 ? sounds()[c.sound - 1] : Nahoda)->setChecked(true);
+    RychleOtaceni->setChecked(c.fastRotation);
 }

@@ -7,6 +7,7 @@
 class QAction;
 class QMenu;
 class QMenuBar;
+struct StoredChoices;
 
 // Every command of the main menu, created once. Each action's objectName is the item's name, so
 // tests find them with findChild; choices made in the menu live in the check marks of its items.
@@ -48,4 +49,8 @@ struct MainMenu {
     // The wood, sound and paper choices as the numbers the settings store uses.
     std::array<QAction *, 4> woods() const { return {Drevo1, Drevo2, Drevo3, Drevo4}; }
     std::array<QAction *, 6> sounds() const { return {Zvonky, Zvonek, Harfa1, Harfa2, Hrom, Zadny}; }
+
+    // The ticks as the settings keep them, into choices (its other values stay), and back.
+    void readTicks(StoredChoices &choices) const;
+    void setTicks(const StoredChoices &choices);
 };

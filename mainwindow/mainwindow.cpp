@@ -413,63 +413,23 @@ void MainWindow::updateSettingsMenu()
 
 StoredChoices MainWindow::currentChoices() const
 {
-    const MainMenu &m = *m_menu;
     StoredChoices c;
+    m_menu->readTicks(c);
     c.editorFont = m_appearance->editorFont();
     c.editorBackground = m_appearance->editorBackground();
-    c.fuSiTicked = m.FuSi->isChecked();
-    c.byComputerTicked = m.Pocitacem->isChecked();
     const QPoint panel = m_panel->position();
     c.panelTop = panel.y();
     c.panelLeft = panel.x();
-    c.saveMarker = m.CisHexagramu->isChecked();
-    c.developing = m.VvojHexagram->isChecked();
-    c.developingGuide = m.VykladDH->isChecked();
-    c.wood = randomWood;
-    const auto woods = m.woods();
-    for (int i = 0; i < 4; ++i)
-        if (woods[i]->isChecked()) {
-            c.wood = i + 1;
-            break;
-        }
-    c.circleGolden = m.ZlatistyObrTrig->isChecked();
-    c.lineGolden = m.ZlatistyVykrCar->isChecked();
-    c.panelGolden = m.ZlatistyPanelHex->isChecked();
-    c.silverCoins = m.Stribro->isChecked();
-    c.sound = randomSound;
-    const auto sounds = m.sounds();
-    for (int i = 0; i < 6; ++i)
-        if (sounds[i]->isChecked()) {
-            c.sound = i + 1;
-            break;
-        }
-    c.fastRotation = m.RychleOtaceni->isChecked();
     c.installDir = m_installDir;
     return c;
 }
 
 void MainWindow::applyChoices(const StoredChoices &c)
 {
-    MainMenu &m = *m_menu;
     m_appearance->setEditorLook(c.editorFont, c.editorBackground);
-    m.FuSi->setChecked(c.fuSiTicked);
-    if (c.fuSiTicked)
-        m.Wen->setChecked(false);
-    m.Pocitacem->setChecked(c.byComputerTicked);
-    if (c.byComputerTicked)
-        m.Rucne->setChecked(false);
+    m_menu->setTicks(c);
     if (c.panelTop && c.panelLeft)
         m_panel->moveTo(QPoint(*c.panelLeft, *c.panelTop));
-    m.CisHexagramu->setChecked(c.saveMarker);
-    m.VvojHexagram->setChecked(c.developing);
-    m.VykladDH->setChecked(c.developingGuide);
-    (c.wood >= 1 && c.wood <= 4 ? m.woods()[c.wood - 1] : m.NahodaD)->setChecked(true);
-    (c.circleGolden ? m.ZlatistyObrTrig : m.StrbrObrTrig)->setChecked(true);
-    (c.lineGolden ? m.ZlatistyVykrCar : m.StrbrVykrCar)->setChecked(true);
-    (c.panelGolden ? m.ZlatistyPanelHex : m.StrbrPanelHex)->setChecked(true);
-    (c.silverCoins ? m.Stribro : m.Zlato)->setChecked(true);
-    (c.sound >= 1 && c.sound <= 6 ? m.sounds()[c.sound - 1] : m.Nahoda)->setChecked(true);
-    m.RychleOtaceni->setChecked(c.fastRotation);
 }
 
 void MainWindow::loadSettings()
