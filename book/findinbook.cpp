@@ -223,13 +223,12 @@ void FindInBook::searchOpenHexagram()
         m_searchPosition = text->textCursor().selectionStart();
     const qsizetype from = m_searchPosition == -1 ? 0 : m_searchPosition + phrase.size();
     m_searchPosition = static_cast<int>(findText(text->toPlainText(), phrase, from, options()));
-    selectInViewer(m_searchPosition, static_cast<int>(phrase.size()));
-    if (m_searchPosition == -1) {
+    // The message first: when it closes, the focus goes back to the window it came up over, and
+    // it belongs in the viewer.
+    if (m_searchPosition == -1)
         m_prompts.information(kNotFound);
-        m_openHexagram->setText(kOpenHexagram);
-    } else {
-        m_openHexagram->setText(kNextInOpenHexagram);
-    }
+    selectInViewer(m_searchPosition, static_cast<int>(phrase.size()));
+    m_openHexagram->setText(m_searchPosition == -1 ? kOpenHexagram : kNextInOpenHexagram);
 }
 
 void FindInBook::selectInViewer(int position, int length)

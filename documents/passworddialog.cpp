@@ -1,5 +1,6 @@
 #include "documents/passworddialog.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -107,7 +108,16 @@ void PasswordDialog::prepare(const PasswordRequest &request)
 PasswordReply PasswordDialog::askPassword(const PasswordRequest &request)
 {
     prepare(request);
+    // Up over the window that asks: the find in files stays on top of the main window, and the
+    // main window's dialog would open under it. The dialog goes back to its owner afterwards.
+    QWidget *owner = parentWidget();
+    QWidget *asker = QApplication::activeWindow();
+    const bool borrowed = asker && asker != this && asker != owner;
+    if (borrowed)
+        setParent(asker, windowFlags());
     const int code = exec();
+    if (borrowed)
+        setParent(owner, windowFlags());
     PasswordReply reply;
     if (code == Accepted) {
         reply.result = PasswordResult::Ok;

@@ -67,6 +67,11 @@ void BookDisplay::focusByTab()
     }
 }
 
+bool BookDisplay::anyShown() const
+{
+    return m_viewer->isVisible() || m_contents->isVisible();
+}
+
 QRect BookDisplay::viewerPlace() const
 {
     return m_viewer->place();

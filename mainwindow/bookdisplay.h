@@ -38,6 +38,8 @@ public:
     void closeByF9();
     // Tab in the main window: the viewer takes the focus when shown, then the contents when shown.
     void focusByTab();
+    // A book window is shown: Tab in the main window is then the key that moves to it.
+    bool anyShown() const;
 
     // The places the settings keep.
     void setPlaces(const QRect &viewer, const QRect &contents);

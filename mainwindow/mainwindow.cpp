@@ -22,6 +22,7 @@
 #include "model/hexagram.h"
 #include "notes/note.h"
 #include "notes/noteswindow.h"
+#include "platform/altkeyfilter.h"
 #include "platform/desktopweblauncher.h"
 #include "platform/objectnames.h"
 #include "platform/printer.h"
@@ -31,7 +32,9 @@
 #include "settings/settingsstore.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
@@ -102,8 +105,15 @@ void MainWindow::createParts()
     m_panel = new HexagramPanel(m_table, m_state, *m_appearance, this);
     m_flow = new ConsultationFlow(m_table, m_state, *m_documents, *m_appearance, prompts, *m_services.clock, this);
     const MainMenu &m = *m_menu;
+    // The editing keys act on the table's document only: the book viewer, the find windows and
+    // the notes are windows of their own whose copy key copies their own selection.
+    for (QAction *a : {m.Cut1, m.Copy1, m.Paste1}) {
+        a->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        m_table->addAction(a);
+    }
     m_edits = new EditCommands(*m_editor, *m_memo, prompts, {m.Cut1, m.Copy1, m.Paste1, m.Odstranit2, m.Vybratve1}, this);
     m_keys = new TableKeys(this);
+    qApp->installEventFilter(new AltKeyFilter(this));
 }
 
 void MainWindow::createSecondaryWindows()
@@ -284,6 +294,7 @@ void MainWindow::connectMenu()
 
 void MainWindow::connectKeys()
 {
+    m_editor->installEventFilter(this);
     connect(m_keys, &TableKeys::trigramKey, this, [this](int place, bool click, bool describe) {
         if (click)
             m_circle->leftClick(place);
@@ -294,6 +305,18 @@ void MainWindow::connectKeys()
     connect(m_keys, &TableKeys::paperKey, m_flow, &ConsultationFlow::paperClicked);
     connect(m_keys, &TableKeys::escapeKey, this, &MainWindow::escapePressed);
     connect(m_keys, &TableKeys::tabKey, m_book, &BookDisplay::focusByTab);
+}
+
+// While a book window is shown, Tab in the document moves there when it comes up (TableKeys);
+// it must not also type a tab into the document on its way down.
+bool MainWindow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && m_book->anyShown())
+            return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 // Esc throws a running print job away; without one it cancels a figure under way. It always puts

@@ -40,11 +40,14 @@ public:
     virtual bool printerSetup(QPrinter *printer) = 0;
 };
 
-// The real dialogs, parented to the given window; message boxes carry the program's title.
+// The real dialogs. Each comes up over the window the user is working in, so that it is never
+// hidden under one of the program's windows that stay on top, and gives the focus back to that
+// window when it closes; without an active window, over `fallbackParent`. Message boxes carry
+// the program's title.
 class QtPrompts final : public Prompts {
 public:
-    explicit QtPrompts(QWidget *parent, QString caption = QStringLiteral("Hexora 2.1"))
-        : m_parent(parent), m_caption(std::move(caption)) {}
+    explicit QtPrompts(QWidget *fallbackParent, QString caption = QStringLiteral("Hexora 2.1"))
+        : m_fallbackParent(fallbackParent), m_caption(std::move(caption)) {}
 
     void information(const QString &text) override;
     void error(const QString &text) override;
@@ -58,7 +61,10 @@ public:
     bool print(QPrinter *printer) override;
     bool printerSetup(QPrinter *printer) override;
 
+    // The window a dialog shown now comes up over.
+    QWidget *dialogParent() const;
+
 private:
-    QWidget *m_parent;
+    QWidget *m_fallbackParent;
     QString m_caption;
 };

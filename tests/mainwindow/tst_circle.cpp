@@ -253,6 +253,23 @@ private slots:
             QVERIFY(!button->isEnabled());
     }
 
+    // With a book window shown Tab moves there and types nothing; without one it is typed.
+    void tabInTheDocument()
+    {
+        Table t;
+        t.window->show();
+        QTextEdit *editor = t.controls().RichEdit2;
+        editor->setPlainText(QStringLiteral("ab"));
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(editor->toPlainText().count(u'\t'), 1);
+
+        clickPlace(t, 1);
+        clickPlace(t, 2);  // the viewer shows the hexagram
+        QVERIFY(t.window->book().viewer().isVisible());
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(editor->toPlainText().count(u'\t'), 1);
+    }
+
     void f9InTheMainWindow()
     {
         Table t;

@@ -154,6 +154,25 @@ private slots:
         QCOMPARE(pasted.size(), 0);
     }
 
+    // Ctrl+C in the viewer copies the viewer's selection, not the document's: each window's copy
+    // key belongs to that window.
+    void viewerCopiesItsOwnSelection()
+    {
+        t().window->show();
+        t().controls().RichEdit2->setPlainText(QStringLiteral("Otázka: jaro"));
+        t().controls().RichEdit2->selectAll();
+        MainMenu &menu = t().window->menu();
+        menu.Copy1->setEnabled(true);
+        searchFromStart(QStringLiteral("jihozápadě"));  // found, selected in the viewer
+        QTextEdit *text = viewer().textBox();
+        viewer().activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&viewer()));
+        text->setFocus();
+        QApplication::clipboard()->clear();
+        QTest::keyClick(text, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("jihozápadě"));
+    }
+
     void storedPlaceIsApplied()
     {
         m_table.reset();

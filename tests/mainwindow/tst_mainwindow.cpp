@@ -1,4 +1,6 @@
+#include "book/findinbook.h"
 #include "mainwindow/appearance.h"
+#include "mainwindow/consultationflow.h"
 #include "mainwindow/mainlayout.h"
 #include "mainwindow/mainmenu.h"
 #include "mainwindow/mainwindow.h"
@@ -14,6 +16,7 @@
 #include "tests/support/fakesoundplayer.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -40,6 +43,34 @@ private slots:
         m_settings = m_dir.filePath(QStringLiteral("Hexora2.1.reg"));
         QFile::remove(m_settings);
         qputenv("HEXORA_SETTINGS", m_settings.toLocal8Bit());
+    }
+
+    // Alt with a key is a command; one that no enabled accelerator takes types nothing anywhere:
+    // not a spent coin's number into the document, not a letter into a find field.
+    void altKeysTypeNothing_data()
+    {
+        QTest::addColumn<QString>("field");
+        QTest::addColumn<int>("key");
+        QTest::newRow("spent coin's number") << "RichEdit2" << int(Qt::Key_1);
+        QTest::newRow("letter of no accelerator") << "RichEdit2" << int(Qt::Key_K);
+        QTest::newRow("into the find in the book") << "Edit1" << int(Qt::Key_H);
+    }
+    void altKeysTypeNothing()
+    {
+        QFETCH(QString, field);
+        QFETCH(int, key);
+        Table t;
+        t.menu().Rucne->trigger();
+        for (int line = 0; line < 6; ++line)
+            t.flow().paperClicked();  // the coin buttons are spent now
+        QLineEdit *phrase = t.window->findInBook().findChild<QLineEdit *>(QStringLiteral("Edit1"));
+        QWidget *target = field == u"Edit1" ? static_cast<QWidget *>(phrase) : t.controls().RichEdit2;
+        const auto text = [&] { return target == phrase ? phrase->text() : t.controls().RichEdit2->toPlainText(); };
+        const QString before = text();
+        QTest::keyClick(target, Qt::Key(key), Qt::AltModifier);
+        QCOMPARE(text(), before);
+        QTest::keyClick(target, Qt::Key_A);  // plain typing still types
+        QVERIFY(text() != before);
     }
 
     void splashWait_data()

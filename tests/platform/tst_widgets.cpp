@@ -2,15 +2,18 @@
 #include "platform/descriptionpopup.h"
 #include "platform/framestrippicture.h"
 #include "platform/picturebutton.h"
+#include "platform/prompts.h"
 #include "platform/qtsoundplayer.h"
 #include "platform/resourcelookup.h"
 #include "platform/tiledpicture.h"
 #include "tests/support/fakesoundplayer.h"
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QGuiApplication>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 
 namespace {
 
@@ -33,6 +36,35 @@ class TestWidgets : public QObject {
     Q_OBJECT
 
 private slots:
+    // A message comes up over the window the user works in (here a tool window that stays on top,
+    // under which a box parented to the main window would hide) and is wide enough for its caption.
+    void promptsComeUpOverTheActiveWindowWithTheirWholeCaption()
+    {
+        QWidget main;
+        main.show();
+        QWidget tool(&main, Qt::Tool | Qt::WindowStaysOnTopHint);
+        tool.show();
+        tool.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&tool));
+
+        const QString caption = QStringLiteral("Hexora 2.1");
+        QtPrompts prompts(&main, caption);
+        QWidget *parent = nullptr;
+        int width = 0;
+        int captionWidth = 0;
+        QTimer::singleShot(0, [&] {
+            QWidget *box = QApplication::activeModalWidget();
+            QVERIFY(box);
+            parent = box->parentWidget();
+            width = box->width();
+            captionWidth = box->fontMetrics().horizontalAdvance(caption);
+            box->close();
+        });
+        prompts.information(QStringLiteral("Ano."));
+        QCOMPARE(parent, &tool);
+        QVERIFY2(width > captionWidth + 60, qPrintable(QStringLiteral("%1 for %2").arg(width).arg(captionWidth)));
+    }
+
     void unknownResourceIsEmpty()
     {
         QVERIFY(ResourceLookup::path(QStringLiteral("NoSuchPicture")).isEmpty());
