@@ -365,8 +365,8 @@ void MainWindow::setUpFromSettings()
 void MainWindow::layoutTable(QSize clientSize)
 {
     m_layout = computeMainLayout(clientSize, m_circle->pictureSize(), m_flow->paperSize());
+    m_layoutSize = clientSize;
     const bool wide = clientSize.width() > kWideTable;
-    m_table->setFixedSize(clientSize);
     m_circle->place(m_layout);
     m_flow->place(m_layout, wide);
     m_panel->setWideTable(wide);
@@ -377,12 +377,14 @@ void MainWindow::layoutTable(QSize clientSize)
 void MainWindow::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    // The layout was first made for the screen's size; once the window manager has shown the
-    // window maximised, the true client size is known, and the table is laid out for it once.
+    // The layout was first made from the screen's available area, which still holds the window's
+    // title bar; once the window manager has shown the window maximised, the true client area is
+    // known, and the table is laid out for it once. The table itself follows the window, so the
+    // window can be restored and made smaller; what lies on it stays where it was put.
     if (!m_userSawLayout && isVisible() && isMaximized()) {
         m_userSawLayout = true;
-        if (centralWidget()->size() != m_table->size())
-            layoutTable(event->size().shrunkBy(QMargins(0, menuBar()->height(), 0, 0)));
+        if (m_table->size() != m_layoutSize)
+            layoutTable(m_table->size());
     }
 }
 

@@ -155,6 +155,7 @@ private:
     NotesWindow *m_notes = nullptr;
 
     MainLayout m_layout;
+    QSize m_layoutSize;  // the client size the table was laid out for
     bool m_userSawLayout = false;
     QString m_installDir;
 };

@@ -128,6 +128,8 @@ private slots:
         QCOMPARE(l.trigramAreas[6], QRect(108, 148, 33, 41));
     }
 
+    // The table is laid out once for the maximised window; afterwards the window can be restored
+    // and made smaller, and nothing on the table moves.
     void resizingMovesNothing()
     {
         Table t;
@@ -136,6 +138,22 @@ private slots:
         t.window->show();
         t.window->resize(900, 700);
         QCOMPARE(t.controls().RichEdit2->geometry(), editor);
+        QVERIFY(t.window->minimumSizeHint().width() < 900);
+        QVERIFY(t.window->minimumSizeHint().height() < 700);
+        QCOMPARE(t.window->size(), QSize(900, 700));
+    }
+
+    // The first maximised showing lays the table out for the real client area, below the menu
+    // and inside the frame the window manager gives it.
+    void layoutFollowsTheMaximisedClientArea()
+    {
+        Table t;
+        t.window->showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(t.window.get()));
+        const QSize client = t.controls().Image1->size();
+        QVERIFY(t.controls().RichEdit2->geometry().bottom() < client.height());
+        QVERIFY(t.controls().RichEdit2->geometry().right() < client.width());
+        QCOMPARE(t.window->tableLayout().editor, t.controls().RichEdit2->geometry());
     }
 
     void designedStateWithoutKey()
