@@ -1,6 +1,7 @@
 #include "mainwindow/appearance.h"
 
 #include "mainwindow/mainmenu.h"
+#include "settings/appsettings.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
 #include "platform/resourcelookup.h"
@@ -28,6 +29,46 @@ Appearance::Appearance(const MainMenu &menu, const Clock &clock, SoundPlayer &so
 {
 }
 
+int Appearance::pickedWood(int wood, const Clock &clock)
+{
+    if (wood >= 1 && wood <= 4)
+        return wood;
+    // Random wood: the seconds of the clock pick it, 1, 2, 3 and 0 giving woods 1 to 4.
+    const int s = clock.timeOfDay().second() % 4;
+    return s == 0 ? 4 : s;
+}
+
+QString Appearance::woodName(int wood)
+{
+    return QStringLiteral("Stul%1").arg(wood);
+}
+
+QString Appearance::circleName(TrigramArrangement arrangement, bool golden)
+{
+    return (arrangement == TrigramArrangement::FuXi ? QStringLiteral("FuSi") : QStringLiteral("Wen"))
+           + QString::number(golden ? 1 : 2);
+}
+
+QString Appearance::paperName(bool golden)
+{
+    return QStringLiteral("Papir%1").arg(golden ? 1 : 2);
+}
+
+QString Appearance::coinStripName(ThrowMode mode, bool silver)
+{
+    return QString(mode == ThrowMode::ByComputer ? QStringLiteral("Mince") : QStringLiteral("MinceMM"))
+           + (silver ? QString() : QStringLiteral("Z"));
+}
+
+void Appearance::preloadPictures(const StoredChoices &c, const Clock &clock)
+{
+    // Without an arrangement or a throw mode ticked, the window starts with King Wen and by hand.
+    const TrigramArrangement arrangement = c.fuSiTicked ? TrigramArrangement::FuXi : TrigramArrangement::KingWen;
+    const ThrowMode mode = c.byComputerTicked ? ThrowMode::ByComputer : ThrowMode::ByHand;
+    ResourceLookup::preload({woodName(pickedWood(c.wood, clock)), circleName(arrangement, c.circleGolden),
+                             coinStripName(mode, c.silverCoins), paperName(c.lineGolden), paperName(c.panelGolden)});
+}
+
 QImage Appearance::tableWood() const
 {
     const auto woods = m_menu.woods();
@@ -35,12 +76,7 @@ QImage Appearance::tableWood() const
     for (int i = 0; i < 4 && wood == 0; ++i)
         if (woods[i]->isChecked())
             wood = i + 1;
-    if (wood == 0) {
-        // Random wood: the seconds of the clock pick it, 1, 2, 3 and 0 giving woods 1 to 4.
-        const int s = m_clock.timeOfDay().second() % 4;
-        wood = s == 0 ? 4 : s;
-    }
-    return ResourceLookup::picture(QStringLiteral("Stul%1").arg(wood));
+    return ResourceLookup::picture(woodName(pickedWood(wood, m_clock)));
 }
 
 TrigramArrangement Appearance::arrangement() const
@@ -50,29 +86,23 @@ TrigramArrangement Appearance::arrangement() const
 
 QImage Appearance::circlePicture() const
 {
-    const QString name = arrangement() == TrigramArrangement::FuXi ? QStringLiteral("FuSi") : QStringLiteral("Wen");
-    const int paper = m_menu.ZlatistyObrTrig->isChecked() ? 1 : 2;
-    return ResourceLookup::picture(name + QString::number(paper));
+    return ResourceLookup::picture(circleName(arrangement(), m_menu.ZlatistyObrTrig->isChecked()));
 }
 
 QImage Appearance::linePaper() const
 {
-    const int paper = m_menu.ZlatistyVykrCar->isChecked() ? 1 : 2;
-    return ResourceLookup::picture(QStringLiteral("Papir%1").arg(paper));
+    return ResourceLookup::picture(paperName(m_menu.ZlatistyVykrCar->isChecked()));
 }
 
 QImage Appearance::panelPaper() const
 {
-    const int paper = m_menu.ZlatistyPanelHex->isChecked() ? 1 : 2;
-    return ResourceLookup::picture(QStringLiteral("Papir%1").arg(paper)).convertToFormat(QImage::Format_RGB32);
+    return ResourceLookup::picture(paperName(m_menu.ZlatistyPanelHex->isChecked())).convertToFormat(QImage::Format_RGB32);
 }
 
 CoinStrip Appearance::coinStrip(ThrowMode mode) const
 {
-    const bool byComputer = mode == ThrowMode::ByComputer;
-    const QString name = QString(byComputer ? QStringLiteral("Mince") : QStringLiteral("MinceMM"))
-                         + (m_menu.Stribro->isChecked() ? QString() : QStringLiteral("Z"));
-    return {ResourceLookup::picture(name), byComputer ? kCoinFramesByComputer : kCoinFramesByHand};
+    return {ResourceLookup::picture(coinStripName(mode, m_menu.Stribro->isChecked())),
+            mode == ThrowMode::ByComputer ? kCoinFramesByComputer : kCoinFramesByHand};
 }
 
 void Appearance::chooseSound()

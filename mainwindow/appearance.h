@@ -11,6 +11,7 @@ class Clock;
 class Prompts;
 class SoundPlayer;
 struct MainMenu;
+struct StoredChoices;
 
 // A coin strip and the number of frames it holds side by side.
 struct CoinStrip {
@@ -28,6 +29,9 @@ class Appearance : public QObject {
 public:
     Appearance(const MainMenu &menu, const Clock &clock, SoundPlayer &sound, Prompts &prompts,
                QObject *parent = nullptr);
+
+    // Starts decoding the pictures the stored choices name, while the window is being built.
+    static void preloadPictures(const StoredChoices &choices, const Clock &clock);
 
     // With "Zobrazovat náhodně" ticked, each call picks a wood by the clock's seconds.
     QImage tableWood() const;
@@ -65,6 +69,13 @@ signals:
     void editorLookChanged();
 
 private:
+    // The pictures' names, from the choices as plain values.
+    static int pickedWood(int wood, const Clock &clock);
+    static QString woodName(int wood);
+    static QString circleName(TrigramArrangement arrangement, bool golden);
+    static QString paperName(bool golden);
+    static QString coinStripName(ThrowMode mode, bool silver);
+
     const MainMenu &m_menu;
     const Clock &m_clock;
     SoundPlayer &m_sound;

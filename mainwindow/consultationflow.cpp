@@ -69,7 +69,6 @@ ConsultationFlow::ConsultationFlow(QWidget *table, ConsultationState &state, Doc
         m_coinButtons[k - 1] = button;
     }
     m_paper->setToolTip(QStringLiteral("Vykreslit čáru"));
-    m_paper->setPicture(m_look.linePaper());
     connect(m_paper, &PictureBox::pressed, this, [this](Qt::MouseButton button) {
         emit pressed(button);
         if (button == Qt::LeftButton)

@@ -26,6 +26,7 @@
 #include "platform/desktopweblauncher.h"
 #include "platform/objectnames.h"
 #include "platform/printer.h"
+#include "platform/resourcelookup.h"
 #include "platform/prompts.h"
 #include "platform/tiledpicture.h"
 #include "settings/appsettings.h"
@@ -42,6 +43,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QTextEdit>
+#include <QTimer>
 
 namespace {
 
@@ -63,6 +65,10 @@ MainWindow::MainWindow(const MainServices &services, QWidget *parent)
         m_systemPrinter = std::make_unique<QtPrinter>();
         m_services.printer = m_systemPrinter.get();
     }
+    // The stored choices first: the pictures they name decode on other threads while the window
+    // is being built.
+    StoredChoices choices = readSettings();
+    Appearance::preloadPictures(choices, *m_services.clock);
     createTable();
     createParts();
     createSecondaryWindows();
@@ -72,7 +78,8 @@ MainWindow::MainWindow(const MainServices &services, QWidget *parent)
     connectNotes();
     connectMenu();
     connectKeys();
-    setUpFromSettings();
+    setUpFromSettings(choices);
+    ResourceLookup::forgetPreloaded();
 }
 
 MainWindow::~MainWindow() = default;
@@ -149,13 +156,10 @@ void MainWindow::placeSecondaryWindows()
     const WindowPlaces defaults{defaultViewerPlace(main), defaultContentsPlace(main), defaultFindInBookPlace(main),
                                 defaultFindInFilesPlace(main.height)};
     SettingsStore store;
-    QStringList errors;
-    const WindowPlaces places = LoadWindowPlaces(store, defaults, &errors);
+    const WindowPlaces places = LoadWindowPlaces(store, defaults, &m_startupProblems);
     m_findInBook->move(places.findInBook);
     m_findInFiles->move(places.findInFiles);
     m_book->setPlaces(places.bookViewer, places.bookContents);
-    for (const QString &error : errors)
-        m_services.prompts->error(error);
 }
 
 void MainWindow::connectDocuments()
@@ -330,11 +334,11 @@ void MainWindow::escapePressed()
     m_circle->hideDescription();
 }
 
-void MainWindow::setUpFromSettings()
+void MainWindow::setUpFromSettings(const StoredChoices &choices)
 {
     MainMenu &m = *m_menu;
     // 1. The stored choices: menu ticks, the document's font and colours.
-    loadSettings();
+    applyChoices(choices);
     // 2. How fast a coin spins follows the tick (its toggle is connected).
     // 3. is part of the look applied in step 1: the scratch editor takes the document's font.
     // 4. The pictures the choices name. With no arrangement ticked the circle shows King Wen.
@@ -394,6 +398,8 @@ void MainWindow::changeEvent(QEvent *event)
     if (event->type() == QEvent::ActivationChange && isActiveWindow() && !m_state.activatedOnce) {
         m_state.activatedOnce = true;
         emit firstActivation();
+        // After the splash has gone.
+        QTimer::singleShot(0, this, &MainWindow::reportStartupProblems);
     }
 }
 
@@ -457,15 +463,24 @@ void MainWindow::applyChoices(const StoredChoices &c)
         m_panel->moveTo(QPoint(*c.panelLeft, *c.panelTop));
 }
 
-void MainWindow::loadSettings()
+StoredChoices MainWindow::readSettings()
 {
     SettingsStore store;
     StoredChoices choices = designedChoices();
-    const QStringList errors = LoadSettings(store, choices);
-    applyChoices(choices);
+    m_startupProblems += LoadSettings(store, choices);
     m_installDir = resolveInstallDir(choices);
-    for (const QString &error : errors)
-        m_services.prompts->error(error);
+    return choices;
+}
+
+// The values of the settings file that could not be read, in one message once the window is on
+// the screen: one box per value behind the splash would look like a program that hangs.
+void MainWindow::reportStartupProblems()
+{
+    if (m_startupProblems.isEmpty())
+        return;
+    m_services.prompts->error(QStringLiteral("Některé hodnoty nastavení nelze přečíst; místo nich platí výchozí:\n")
+                              + m_startupProblems.join(u'\n'));
+    m_startupProblems.clear();
 }
 
 void MainWindow::saveSettings()

@@ -87,6 +87,11 @@ public:
 
     QString installDir() const { return m_installDir; }
 
+    // What could not be read from the settings at start, shown in one message once the window is
+    // on the screen (reportStartupProblems()).
+    const QStringList &startupProblems() const { return m_startupProblems; }
+    void reportStartupProblems();
+
     // DocumentHost
     QTextEdit *editor() override { return m_editor; }
     Prompts &prompts() override { return *m_services.prompts; }
@@ -114,11 +119,11 @@ private:
     void connectNotes();
     void connectMenu();
     void connectKeys();
-    void setUpFromSettings();
+    void setUpFromSettings(const StoredChoices &choices);
 
     void applyEditorLook();
     void showNote(const Figure &figure, const QString &heading);
-    void loadSettings();
+    StoredChoices readSettings();
     void saveSettings();
     void restoreDefaults();
     void updateSettingsMenu();
@@ -158,4 +163,5 @@ private:
     QSize m_layoutSize;  // the client size the table was laid out for
     bool m_userSawLayout = false;
     QString m_installDir;
+    QStringList m_startupProblems;
 };

@@ -83,7 +83,6 @@ TrigramCircle::TrigramCircle(QWidget *table, ConsultationState &state, const App
 void TrigramCircle::createControls(QWidget *table)
 {
     m_picture = named(new PictureBox(table), "Image3");
-    m_picture->setPicture(m_look.circlePicture());
     const QCursor hand = hexoraCursor(CursorKind::Hand);
     const QCursor blocked = hexoraCursor(CursorKind::BlockedHand);
     for (int i = 0; i < 8; ++i) {

@@ -4,6 +4,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QMutex>
+
+#include <future>
 
 namespace {
 
@@ -24,6 +27,18 @@ const QHash<QString, QString> &index()
     return paths;
 }
 
+// Pictures being decoded ahead of their use, by resource path.
+struct Preloaded {
+    QMutex mutex;
+    QHash<QString, std::shared_future<QImage>> pictures;
+};
+
+Preloaded &preloaded()
+{
+    static Preloaded instance;
+    return instance;
+}
+
 } // namespace
 
 QString ResourceLookup::path(const QString &name)
@@ -34,7 +49,37 @@ QString ResourceLookup::path(const QString &name)
 QImage ResourceLookup::picture(const QString &name)
 {
     const QString p = path(name);
-    return p.isEmpty() ? QImage() : QImage(p);
+    if (p.isEmpty())
+        return QImage();
+    std::shared_future<QImage> ahead;
+    {
+        Preloaded &cache = preloaded();
+        const QMutexLocker lock(&cache.mutex);
+        ahead = cache.pictures.take(p);
+    }
+    return ahead.valid() ? ahead.get() : QImage(p);
+}
+
+void ResourceLookup::preload(const QStringList &names)
+{
+    Preloaded &cache = preloaded();
+    const QMutexLocker lock(&cache.mutex);
+    for (const QString &name : names) {
+        const QString p = path(name);
+        if (!p.isEmpty() && !cache.pictures.contains(p))
+            cache.pictures.insert(p, std::async(std::launch::async, [p] { return QImage(p); }).share());
+    }
+}
+
+void ResourceLookup::forgetPreloaded()
+{
+    QHash<QString, std::shared_future<QImage>> dropped;
+    {
+        Preloaded &cache = preloaded();
+        const QMutexLocker lock(&cache.mutex);
+        dropped.swap(cache.pictures);
+    }
+    // The futures of std::async wait for their decoding as they go, outside the lock.
 }
 
 QByteArray ResourceLookup::data(const QString &name)

@@ -428,7 +428,7 @@ private slots:
         QCOMPARE(viewer.topLeft(), QPoint(40, 50));
         QCOMPARE(viewer.size(), defaultViewerPlace(main).size());
         QCOMPARE(t.window->book().contentsPlace(), defaultContentsPlace(main));
-        QVERIFY(t.prompts.texts().contains(QStringLiteral("Invalid data type for 'F3Top'")));
+        QVERIFY(t.window->startupProblems().contains(QStringLiteral("Invalid data type for 'F3Top'")));
     }
 
     void savingAndRestoringPlaces()

@@ -185,7 +185,7 @@ private slots:
         m_table = std::make_unique<Table>();
         const MainWindowMeasures main = measuresOf(*t().window);
         QCOMPARE(find().pos(), QPoint(40, int(0.56333 * main.height)));
-        QVERIFY(t().prompts.texts().contains(QStringLiteral("Invalid data type for 'F9Top'")));
+        QVERIFY(t().window->startupProblems().contains(QStringLiteral("Invalid data type for 'F9Top'")));
     }
 
     void savingAndRestoringThePlace()

@@ -220,9 +220,16 @@ private slots:
             s.writeString(QStringLiteral("ColorM1"), QStringLiteral("$zz"));
         });
         Table t;
-        QCOMPARE(t.prompts.texts(), QStringList({QStringLiteral("Invalid data type for 'FontM1'"),
-                                                 QStringLiteral("'$zz' is not a valid integer value")}));
+        // Nothing is shown while the window is built (the splash would hide it); once the window
+        // is on the screen, one message lists every value.
+        QVERIFY(t.prompts.shown.isEmpty());
         QVERIFY(t.menu().FuSi->isChecked());
+        t.window->reportStartupProblems();
+        QCOMPARE(t.prompts.texts(),
+                 QStringList{QStringLiteral("Některé hodnoty nastavení nelze přečíst; místo nich platí výchozí:\n"
+                                            "Invalid data type for 'FontM1'\n'$zz' is not a valid integer value")});
+        t.window->reportStartupProblems();
+        QCOMPARE(t.prompts.shown.size(), 1);
     }
 
     void saveThenLoadRoundTrip()
