@@ -19,4 +19,4 @@ constexpr int kCoinFrameHeight = 67;
 // shows `front`, frame 6 (half a turn) shows `back`. The frames stand side by side on pure blue
 // (0, 0, 255), which the program makes transparent; every other pixel is a clearly non-blue
 // metal colour, so no blue fringe shows on the table.
-QImage makeCoinStrip(Metal metal, CoinFace front, CoinFace back, int frames);
+QImage makeCoinStrip(Metal metal, CoinFace front, CoinFace back, int frames, int scale);

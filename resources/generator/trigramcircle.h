@@ -9,4 +9,4 @@ enum class Arrangement { FuXi, KingWen };
 // The eight trigrams in a circle on paper (345 × 305), each over the place the main window
 // makes clickable, with its name beside it and the arrangement's title in the top band. The
 // middle stays empty: the program draws the chosen trigrams there.
-QImage makeTrigramCircle(Arrangement arrangement, PaperTint tint);
+QImage makeTrigramCircle(Arrangement arrangement, PaperTint tint, int scale);
