@@ -51,7 +51,7 @@ void drawFibres(QPainter &painter, QSizeF size, const PaperColours &colours, Ran
 
         const bool light = random.uniform() < 0.5;
         const Rgb colour = light ? colours.lightFibre : colours.darkFibre;
-        painter.setPen(QPen(toQColor(colour, random.uniform(0.12, light ? 0.5 : 0.32)), random.uniform(0.35, 0.9),
+        painter.setPen(QPen(toQColor(colour, random.uniform(0.1, light ? 0.5 : 0.26)), random.uniform(0.35, 0.85),
                             Qt::SolidLine, Qt::RoundCap));
         painter.drawPath(fibre);
     }
@@ -80,7 +80,8 @@ QImage makePaper(PaperTint tint, QSize size, std::uint32_t seed, int scale, doub
     // The torn edge, followed round the sheet: how far in it lies, and the fibres standing out.
     const double perimeter = 2.0 * (w + h);
     const PeriodicNoise tear(seed + 3, std::max(1, static_cast<int>(perimeter / 18)), 1);
-    const PeriodicNoise fuzz(seed + 4, std::max(1, static_cast<int>(perimeter / 1.5)), 1);
+    const PeriodicNoise ragged(seed + 6, std::max(1, static_cast<int>(perimeter / 5)), 1);
+    const PeriodicNoise fuzz(seed + 4, std::max(1, static_cast<int>(perimeter / 1.2)), 8);
 
     // Where a point lies along the edge nearest to it, measured round the sheet.
     const auto edgeOf = [&](double x, double y, double &distance) {
@@ -109,11 +110,15 @@ QImage makePaper(PaperTint tint, QSize size, std::uint32_t seed, int scale, doub
             // Towards the torn edge the sheet thins out: lighter, then fraying into nothing.
             double distance = 0.0;
             const double along = edgeOf(x, y, distance);
-            const double inset = deckle * (0.45 + 0.55 * tear.at(along / perimeter * tear.cellsX(), 0.5))
-                                 + 0.7 * deckle * fuzz.at(along / perimeter * fuzz.cellsX(), 0.5);
+            const double inset = deckle * (0.5 + 0.4 * tear.at(along / perimeter * tear.cellsX(), 0.5)
+                                           + 0.2 * ragged.at(along / perimeter * ragged.cellsX(), 0.5));
             const double thin = 1.0 - smoothstep(inset, inset + 2.0 * deckle + 1.0, distance);
             c = mix(c, colours.lightFibre, 0.35 * thin);
-            line[px] = toQRgb(c, smoothstep(inset - 0.6, inset + 0.6, distance) * (1.0 - 0.15 * thin));
+            // A soft fringe of loose fibres: more or less of it along the edge, in wisps.
+            const double wisps = 0.5 + 0.5 * fuzz.at(along / perimeter * fuzz.cellsX(), distance * 1.5);
+            const double fringe = smoothstep(inset - 1.4, inset, distance) * (0.25 + 0.5 * wisps);
+            const double alpha = std::max(smoothstep(inset - 0.4, inset + 0.8, distance), fringe);
+            line[px] = toQRgb(c, alpha * (1.0 - 0.15 * thin));
         }
     });
 

@@ -51,7 +51,7 @@ WoodStyle styleOf(Wood wood)
         return {.seed = 101, .earlywood = rgb(222, 186, 132), .latewood = rgb(168, 122, 70),
                 .streak = rgb(104, 70, 38), .deep = rgb(184, 136, 84), .warm = rgb(230, 196, 140),
                 .knot = rgb(96, 60, 30), .ringSpacing = 8.0, .ringContrast = 0.85, .ringSoftness = 0.2,
-                .boardHeight = 150.0, .flatSawn = 0.6, .warp = 5.0, .poreAmount = 0.45, .fibreAmount = 0.09,
+                .boardHeight = 150.0, .flatSawn = 0.6, .warp = 4.0, .poreAmount = 0.3, .fibreAmount = 0.09,
                 .cloudAmount = 0.35, .streakAmount = 0.05, .toneSpread = 0.09, .hueSpread = 0.35,
                 .chatoyance = 0.02, .knotsPerMegapixel = 1.6};
     case Wood::Walnut:
@@ -62,9 +62,10 @@ WoodStyle styleOf(Wood wood)
                 .cloudAmount = 0.6, .streakAmount = 0.35, .toneSpread = 0.1, .hueSpread = 0.5,
                 .chatoyance = 0.02, .knotsPerMegapixel = 1.2};
     case Wood::Cherry:
-        return {.seed = 303, .earlywood = rgb(196, 116, 74), .latewood = rgb(142, 72, 44),
-                .streak = rgb(92, 44, 28), .deep = rgb(128, 56, 36), .warm = rgb(214, 142, 92),
-                .knot = rgb(70, 34, 22), .ringSpacing = 5.5, .ringContrast = 0.65, .ringSoftness = 0.6,
+        // Cherry darkened by years of light: red-brown with a warm glow in the lighter clouds.
+        return {.seed = 303, .earlywood = rgb(178, 104, 70), .latewood = rgb(128, 64, 42),
+                .streak = rgb(84, 40, 26), .deep = rgb(108, 50, 34), .warm = rgb(196, 124, 82),
+                .knot = rgb(64, 32, 20), .ringSpacing = 5.5, .ringContrast = 0.65, .ringSoftness = 0.6,
                 .boardHeight = 160.0, .flatSawn = 0.6, .warp = 6.0, .poreAmount = 0.05, .fibreAmount = 0.07,
                 .cloudAmount = 0.55, .streakAmount = 0.08, .toneSpread = 0.08, .hueSpread = 0.55,
                 .chatoyance = 0.025, .knotsPerMegapixel = 0.9};
@@ -303,20 +304,22 @@ void TableWood::layBoards(Random &random)
         b.archPhase = random.uniform();
         b.driftPhase = random.uniform();
         b.seed = static_cast<std::uint32_t>(random.next());
-        const bool flat = random.uniform() < m_style.flatSawn;
+        // A tile recurs over the table, so its boards are quieter: fewer and flatter arches.
+        const bool tile = m_cut == WoodCut::Tile;
+        const bool flat = random.uniform() < m_style.flatSawn * (tile ? 0.6 : 1.0);
         if (flat) {
             // Cut beside the pith: the pith lies near one edge or just beyond it, so the arches
             // are cut open by the edge and point along the board, never centred in it.
             const bool nearTop = random.uniform() < 0.5;
             b.pith = nearTop ? b.height * random.uniform(-0.45, 0.1) : b.height * random.uniform(0.9, 1.45);
-            b.pithDrift = b.height * random.uniform(0.15, 0.4);
-            b.depth = random.uniform(1.5, 4.0);
-            b.rise = random.uniform(3.0, 6.0) * (m_cut == WoodCut::Tile ? 0.6 : 1.0);
+            b.pithDrift = b.height * random.uniform(0.15, 0.4) * (tile ? 0.5 : 1.0);
+            b.depth = random.uniform(1.5, 4.0) + (tile ? 2.0 : 0.0);
+            b.rise = random.uniform(3.0, 6.0) * (tile ? 0.5 : 1.0);
             b.archSystems = m_cut == WoodCut::Large ? random.integer(1, 2) : 1;
         } else {
             // Cut far from the pith: long, gently waving lines.
             b.pith = random.uniform() < 0.5 ? -b.height * random.uniform(1.5, 3.0) : b.height * random.uniform(2.5, 4.0);
-            b.pithDrift = b.height * random.uniform(0.2, 0.6);
+            b.pithDrift = b.height * random.uniform(0.04, 0.16);
             b.depth = random.uniform(8.0, 16.0);
             b.rise = random.uniform(0.5, 2.0);
             b.archSystems = 1;
@@ -378,7 +381,8 @@ BoardColumn TableWood::columnOf(int index, double x) const
     column.seam = seamAt(index, x);
     column.depth = depthAt(x);
     column.depthSlope = (depthAt(x + 0.25) - depthAt(x - 0.25)) * 2.0;
-    column.pith = board.pith + board.pithDrift * std::sin(2.0 * std::numbers::pi * (x / m_w + board.driftPhase));
+    const double drift = 2.0 * std::numbers::pi * (x / m_w + board.driftPhase);
+    column.pith = board.pith + board.pithDrift * (0.75 * std::sin(drift) + 0.35 * std::sin(2.0 * drift + board.archPhase * 6.0));
     column.gap = 0.75 + 0.35 * m_seamGap.at(x * m_seamGap.cellsX() / m_w, (index % count) * 3.0 + 0.5);
     return column;
 }
