@@ -37,8 +37,8 @@ QImage pixelArt(const std::array<const char *, 15> &rows, const std::map<char, Q
 
 // ---- buttons ----------------------------------------------------------------------------------
 
-const QColor kInk(30, 30, 34);
-const QColor kFaint(150, 150, 156);
+const QColor kInk(26, 22, 20);
+const QColor kFaint(112, 104, 96);
 const QColor kRed(196, 28, 28);
 
 // Line geometry that stays on whole pixels at each button size.

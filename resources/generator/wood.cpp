@@ -128,6 +128,8 @@ public:
     {
         m_stepX = static_cast<double>(width) / m_columns;
         m_stepY = static_cast<double>(height) / m_rows;
+        m_inverseStepX = 1.0 / m_stepX;
+        m_inverseStepY = 1.0 / m_stepY;
         for (int j = 0; j < m_rows; ++j) {
             for (int i = 0; i < m_columns; ++i)
                 m_values[static_cast<std::size_t>(j) * m_columns + i] = f(i * m_stepX, j * m_stepY);
@@ -136,8 +138,8 @@ public:
 
     double at(double x, double y) const
     {
-        const double u = x / m_stepX;
-        const double v = y / m_stepY;
+        const double u = x * m_inverseStepX;
+        const double v = y * m_inverseStepY;
         const double fu = std::floor(u);
         const double fv = std::floor(v);
         const int i0 = wrap(static_cast<int>(fu), m_columns);
@@ -155,6 +157,8 @@ public:
 private:
     static int wrap(int v, int n)
     {
+        if (v >= 0 && v < n)
+            return v;
         const int r = v % n;
         return r < 0 ? r + n : r;
     }
@@ -164,6 +168,8 @@ private:
     int m_rows;
     double m_stepX = 1.0;
     double m_stepY = 1.0;
+    double m_inverseStepX = 1.0;
+    double m_inverseStepY = 1.0;
     std::vector<double> m_values;
 };
 
@@ -461,8 +467,10 @@ Rgb TableWood::colourAt(double x, double y, const Board &board, const BoardColum
     const double fx = x / m_w;
     const double fibre = m_fibres.at(fx * m_fibres.cellsX(), along / 2.2);
     const double fine = m_fineFibres.at(fx * m_fineFibres.cellsX(), along / 0.9);
-    const double pore = smoothstep(0.35, 0.75, m_pores.at(fx * m_pores.cellsX(), along / 0.8)) * (1.0 - late);
-    const double streak = smoothstep(0.15, 0.7, m_streaks.at(fx * m_streaks.cellsX(), along / 5.0));
+    const double pore = s.poreAmount < 0.1 ? 0.0
+                        : smoothstep(0.35, 0.75, m_pores.at(fx * m_pores.cellsX(), along / 0.8)) * (1.0 - late);
+    const double streak = s.streakAmount < 0.1 ? 0.0
+                          : smoothstep(0.15, 0.7, m_streaks.at(fx * m_streaks.cellsX(), along / 5.0));
     const double cloud = m_clouds->at(x, y + board.seed % 211);
     const double mottle = m_mottle->at(x, y);
 
