@@ -224,6 +224,7 @@ public:
           m_h(size.height()),
           m_fibres(m_style.seed + 5, std::max(1, m_w / 70), 1 << 12),
           m_fineFibres(m_style.seed + 6, std::max(1, m_w / 18), 1 << 13),
+          m_hairs(m_style.seed + 13, std::max(1, m_w / 12), 1 << 14),
           m_pores(m_style.seed + 7, std::max(1, m_w / 9), 1 << 13),
           m_streaks(m_style.seed + 8, std::max(1, m_w / 260), 1 << 11),
           m_yearly(m_style.seed + 9, 1 << 10, 1),
@@ -273,6 +274,7 @@ private:
     std::unique_ptr<GridField> m_bands;
     PeriodicNoise m_fibres;
     PeriodicNoise m_fineFibres;
+    PeriodicNoise m_hairs;
     PeriodicNoise m_pores;
     PeriodicNoise m_streaks;
     PeriodicNoise m_yearly;
@@ -467,6 +469,9 @@ Rgb TableWood::colourAt(double x, double y, const Board &board, const BoardColum
     const double fx = x / m_w;
     const double fibre = m_fibres.at(fx * m_fibres.cellsX(), along / 2.2);
     const double fine = m_fineFibres.at(fx * m_fineFibres.cellsX(), along / 0.9);
+    // Hair-fine fibres, about a dense pixel across: they give the dense picture its detail and
+    // average out in the scale-1 one.
+    const double hair = m_hairs.at(fx * m_hairs.cellsX(), along / 0.4);
     const double pore = s.poreAmount < 0.1 ? 0.0
                         : smoothstep(0.35, 0.75, m_pores.at(fx * m_pores.cellsX(), along / 0.8)) * (1.0 - late);
     const double streak = s.streakAmount < 0.1 ? 0.0
@@ -480,7 +485,7 @@ Rgb TableWood::colourAt(double x, double y, const Board &board, const BoardColum
         c = mix(c, s.deep, clamp01(-cloud * 1.6 * s.cloudAmount));
     else
         c = mix(c, s.warm * (0.8 + 0.4 * late), clamp01(cloud * 1.2 * s.cloudAmount));
-    c = c * (1.0 + s.fibreAmount * (0.7 * fibre + 0.5 * fine));
+    c = c * (1.0 + s.fibreAmount * (0.7 * fibre + 0.5 * fine + 0.45 * hair));
     c = mix(c, s.streak, clamp01(s.poreAmount * pore + s.streakAmount * streak * (0.6 + 0.4 * late)));
 
     // Chatoyance: irregular bands across the grain that catch the light differently.
