@@ -133,6 +133,7 @@ private slots:
     void sound();
     void generatorReproducesTheEmbeddedFiles();
     void generatorReportsAnUnwritableFolder();
+    void generatorRefusesToDrawWithoutItsFonts();
 };
 
 void TestResources::picture_data()
@@ -486,6 +487,34 @@ void TestResources::generatorReportsAnUnwritableFolder()
     QVERIFY(generator.waitForFinished(30000));
     QCOMPARE(generator.exitCode(), 1);
     QVERIFY(QString::fromLocal8Bit(generator.readAllStandardError()).contains(QDir::toNativeSeparators(blocked)));
+}
+
+void TestResources::generatorRefusesToDrawWithoutItsFonts()
+{
+    // A font configuration that finds no fonts at all: the generator must stop and name the
+    // package to install instead of drawing with whatever it can find.
+    QTemporaryDir scratch;
+    QVERIFY(scratch.isValid());
+    const QString config = QDir(scratch.path()).filePath(QStringLiteral("fonts.conf"));
+    QFile file(config);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("<?xml version=\"1.0\"?>\n<fontconfig><dir>");
+    file.write(QDir(scratch.path()).filePath(QStringLiteral("none")).toUtf8());
+    file.write("</dir><cachedir>");
+    file.write(QDir(scratch.path()).filePath(QStringLiteral("cache")).toUtf8());
+    file.write("</cachedir></fontconfig>\n");
+    file.close();
+
+    QProcess generator;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("FONTCONFIG_FILE"), config);
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    generator.setProcessEnvironment(environment);
+    generator.start(QStringLiteral(HEXORA_MAKE_RESOURCES), {QDir(scratch.path()).filePath(QStringLiteral("out"))});
+    QVERIFY(generator.waitForFinished(60000));
+    QCOMPARE(generator.exitCode(), 1);
+    QVERIFY(QString::fromLocal8Bit(generator.readAllStandardError()).contains(QStringLiteral("Debian package")));
+    QVERIFY(!QDir(scratch.path()).exists(QStringLiteral("out")));
 }
 
 QTEST_MAIN(TestResources)
