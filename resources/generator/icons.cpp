@@ -5,6 +5,7 @@
 #include "colour.h"
 #include "noise.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -236,6 +237,19 @@ QImage makeButtonPicture(ButtonSymbol symbol, QSize size, int scale)
     QImage image = scaledCanvas(size, scale, QImage::Format_ARGB32);
     QPainter painter(&image);
     useDesignCoordinates(painter, scale);
+    // The panel's buttons lie on dark cloth, where black lines would be lost: their figures are
+    // printed on a small card of the circle's paper.
+    if (size.width() >= 33 && symbol != ButtonSymbol::Notes) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient card(0, 0, 0, size.height());
+        card.setColorAt(0.0, QColor(246, 234, 204));
+        card.setColorAt(1.0, QColor(226, 206, 164));
+        painter.setPen(QPen(QColor(120, 92, 52), 1.0));
+        painter.setBrush(card);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0), 3.0, 3.0);
+        painter.restore();
+    }
     switch (symbol) {
     case ButtonSymbol::NuclearHexagram:
         paintNuclear(painter, size);

@@ -9,7 +9,8 @@
 QImage makeFloppyDisk(int scale);
 
 // The small picture buttons, transparent around a symbol that says what the button does. The
-// main window uses them at 27 × 27, the hexagram panel at 33 × 33 (notes 41 × 33).
+// main window uses them at 27 × 27 on the circle's paper, the hexagram panel at 33 × 33 (notes
+// 41 × 33) on dark cloth, where the figures stand on a small paper card.
 enum class ButtonSymbol {
     NuclearHexagram,    // the four inner lines picked out
     OppositeLines,      // a hexagram beside its opposite

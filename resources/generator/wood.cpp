@@ -74,7 +74,7 @@ WoodStyle styleOf(Wood wood)
                 .streak = rgb(22, 12, 12), .deep = rgb(70, 34, 30), .warm = rgb(138, 78, 48),
                 .knot = rgb(24, 12, 10), .ringSpacing = 4.5, .ringContrast = 0.85, .ringSoftness = 0.3,
                 .boardHeight = 115.0, .flatSawn = 0.5, .warp = 10.0, .poreAmount = 0.22, .fibreAmount = 0.13,
-                .cloudAmount = 0.5, .streakAmount = 0.75, .toneSpread = 0.08, .hueSpread = 0.45,
+                .cloudAmount = 0.5, .streakAmount = 0.75, .toneSpread = 0.12, .hueSpread = 0.45,
                 .chatoyance = 0.03, .knotsPerMegapixel = 0.8};
     }
     return styleOf(Wood::LightOak);
@@ -121,8 +121,7 @@ class GridField {
 public:
     template<typename F>
     GridField(int width, int height, double step, F f)
-        : m_step(step),
-          m_columns(std::max(1, static_cast<int>(std::lround(width / step)))),
+        : m_columns(std::max(1, static_cast<int>(std::lround(width / step)))),
           m_rows(std::max(1, static_cast<int>(std::lround(height / step)))),
           m_values(static_cast<std::size_t>(m_columns) * m_rows)
     {
@@ -163,7 +162,6 @@ private:
         return r < 0 ? r + n : r;
     }
 
-    double m_step;
     int m_columns;
     int m_rows;
     double m_stepX = 1.0;
