@@ -63,11 +63,11 @@ WoodStyle styleOf(Wood wood)
                 .chatoyance = 0.02, .knotsPerMegapixel = 1.2};
     case Wood::Cherry:
         // Cherry darkened by years of light: red-brown with a warm glow in the lighter clouds.
-        return {.seed = 303, .earlywood = rgb(178, 104, 70), .latewood = rgb(128, 64, 42),
-                .streak = rgb(84, 40, 26), .deep = rgb(108, 50, 34), .warm = rgb(196, 124, 82),
+        return {.seed = 303, .earlywood = rgb(170, 100, 70), .latewood = rgb(122, 62, 42),
+                .streak = rgb(80, 38, 26), .deep = rgb(104, 50, 36), .warm = rgb(184, 118, 84),
                 .knot = rgb(64, 32, 20), .ringSpacing = 5.5, .ringContrast = 0.65, .ringSoftness = 0.6,
                 .boardHeight = 160.0, .flatSawn = 0.6, .warp = 6.0, .poreAmount = 0.05, .fibreAmount = 0.07,
-                .cloudAmount = 0.55, .streakAmount = 0.08, .toneSpread = 0.08, .hueSpread = 0.55,
+                .cloudAmount = 0.55, .streakAmount = 0.08, .toneSpread = 0.08, .hueSpread = 0.4,
                 .chatoyance = 0.025, .knotsPerMegapixel = 0.9};
     case Wood::Rosewood:
         return {.seed = 404, .earlywood = rgb(106, 58, 42), .latewood = rgb(56, 30, 26),
