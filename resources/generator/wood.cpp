@@ -505,13 +505,17 @@ Rgb TableWood::colourAt(double x, double y, const Board &board, const BoardColum
         const double r = knotDistance;
         const double angle = std::atan2(knotV, knotU);
         const double edge = k.radius * (1.0 + 0.12 * std::sin(3.0 * angle + k.x) + 0.06 * std::sin(5.0 * angle + k.y));
-        const double halo = std::exp(-std::max(0.0, r - edge) / (0.8 * k.radius));
+        // The darker, compressed wood reaches further along the grain than across it.
+        const double along = knotU * k.stretch / 2.5;
+        const double halo = std::exp(-std::max(0.0, std::sqrt(along * along + knotV * knotV) - edge) / (0.8 * k.radius));
         c = mix(c, s.latewood * 0.85, 0.35 * halo);
         if (r < edge + 1.0) {
-            const double inside = 1.0 - smoothstep(edge - 0.6, edge + 0.6, r);
-            const double knotRing = ringProfile(r / 1.6 + 0.3 * std::sin(angle * 2.0), 0.4);
-            Rgb heart = mix(mix(s.latewood, s.knot, 0.55), s.knot, knotRing * 0.8);
-            heart = heart * (0.85 + 0.2 * (r / edge));
+            const double inside = 1.0 - smoothstep(edge - 0.7, edge + 0.5, r);
+            // The branch's rings are no more regular than the trunk's.
+            const double wobble = 0.6 * m_mottle->at(k.x + 37.0 * angle, k.y + r * 3.0);
+            const double knotRing = ringProfile(r / 1.5 + 0.35 * std::sin(angle * 2.0 + k.y) + wobble, 0.5);
+            Rgb heart = mix(mix(s.latewood, s.knot, 0.45), s.knot, knotRing * 0.7);
+            heart = heart * (0.82 + 0.22 * (r / edge) + 0.06 * m_mottle->at(k.x + knotU * 4.0, k.y + knotV * 4.0));
             if (k.dead)
                 heart = mix(heart, s.streak * 0.6, smoothstep(edge - 2.2, edge - 0.6, r));
             // A fine check running across the heart.
