@@ -5,44 +5,59 @@
 #include "emblems.h"
 #include "guidepictures.h"
 #include "icons.h"
+#include "panel.h"
 #include "paper.h"
 #include "sounds.h"
 #include "trigramcircle.h"
 #include "wood.h"
 
+QString pictureFileName(const QString &name, int scale, PictureFormat format)
+{
+    const QString suffix = format == PictureFormat::Png ? QStringLiteral(".png") : QStringLiteral(".jpg");
+    return (scale == 1 ? name : QStringLiteral("%1@%2x").arg(name).arg(scale)) + suffix;
+}
+
 const std::vector<PictureResource> &pictureResources()
 {
+    using P = PictureResource;
     static const std::vector<PictureResource> pictures = {
-        {QStringLiteral("Stul1"), [] { return makeTableWood(Wood::LightOak, {854, 690}); }},
-        {QStringLiteral("Stul2"), [] { return makeTableWood(Wood::Walnut, {800, 632}); }},
-        {QStringLiteral("Stul3"), [] { return makeTableWood(Wood::Cherry, {736, 730}); }},
-        {QStringLiteral("Stul4"), [] { return makeTableWood(Wood::Rosewood, {860, 375}); }},
-        {QStringLiteral("Papir1"), [] { return makePaper(PaperTint::Golden, {105, 161}, 501); }},
-        {QStringLiteral("Papir2"), [] { return makePaper(PaperTint::SilverGrey, {105, 161}, 502); }},
-        {QStringLiteral("FuSi1"), [] { return makeTrigramCircle(Arrangement::FuXi, PaperTint::Golden); }},
-        {QStringLiteral("FuSi2"), [] { return makeTrigramCircle(Arrangement::FuXi, PaperTint::SilverGrey); }},
-        {QStringLiteral("Wen1"), [] { return makeTrigramCircle(Arrangement::KingWen, PaperTint::Golden); }},
-        {QStringLiteral("Wen2"), [] { return makeTrigramCircle(Arrangement::KingWen, PaperTint::SilverGrey); }},
-        {QStringLiteral("Mince"), [] { return makeCoinStrip(Metal::Silver, CoinFace::Inscribed, CoinFace::Plain, 12); }},
-        {QStringLiteral("MinceZ"), [] { return makeCoinStrip(Metal::Gold, CoinFace::Inscribed, CoinFace::Plain, 12); }},
-        {QStringLiteral("MinceMM"), [] { return makeCoinStrip(Metal::Silver, CoinFace::MarkedOne, CoinFace::Ornamented, 7); }},
-        {QStringLiteral("MinceMMZ"), [] { return makeCoinStrip(Metal::Gold, CoinFace::MarkedOne, CoinFace::Ornamented, 7); }},
-        {QStringLiteral("Ruka"), [] { return makeHandCursor(); }},
-        {QStringLiteral("RukaZak"), [] { return makeBlockedHandCursor(); }},
-        {QStringLiteral("Sipka"), [] { return makeArrowCursor(false); }},
-        {QStringLiteral("SipkaZ"), [] { return makeArrowCursor(true); }},
-        {QStringLiteral("Disketa"), [] { return makeFloppyDisk(); }},
-        {QStringLiteral("Logo"), [] { return makeLogo(); }},
-        {QStringLiteral("Znak"), [] { return makeEmblem(); }},
-        {QStringLiteral("TlacJadro"), [] { return makeButtonPicture(ButtonSymbol::NuclearHexagram, {27, 27}); }},
-        {QStringLiteral("TlacOpacne"), [] { return makeButtonPicture(ButtonSymbol::OppositeLines, {27, 27}); }},
-        {QStringLiteral("TlacOtocene"), [] { return makeButtonPicture(ButtonSymbol::ReversedTrigrams, {27, 27}); }},
-        {QStringLiteral("TlacPoznamky"), [] { return makeButtonPicture(ButtonSymbol::Notes, {27, 27}); }},
-        {QStringLiteral("TlacJadroPanel"), [] { return makeButtonPicture(ButtonSymbol::NuclearHexagram, {33, 33}); }},
-        {QStringLiteral("TlacOpacnePanel"), [] { return makeButtonPicture(ButtonSymbol::OppositeLines, {33, 33}); }},
-        {QStringLiteral("TlacOtocenePanel"), [] { return makeButtonPicture(ButtonSymbol::ReversedTrigrams, {33, 33}); }},
-        {QStringLiteral("TlacPoznamkyPanel"), [] { return makeButtonPicture(ButtonSymbol::Notes, {41, 33}); }},
-        {QStringLiteral("PanelPozadi"), [] { return makePanelBackground(); }},
+        P{QStringLiteral("Stul1"), [](int s) { return makeTableWood(Wood::LightOak, WoodCut::Tile, {854, 690}, s); }, PictureFormat::Jpeg},
+        P{QStringLiteral("Stul2"), [](int s) { return makeTableWood(Wood::Walnut, WoodCut::Tile, {800, 632}, s); }, PictureFormat::Jpeg},
+        P{QStringLiteral("Stul3"), [](int s) { return makeTableWood(Wood::Cherry, WoodCut::Tile, {736, 730}, s); }, PictureFormat::Jpeg},
+        P{QStringLiteral("Stul4"), [](int s) { return makeTableWood(Wood::Rosewood, WoodCut::Tile, {860, 375}, s); }, PictureFormat::Jpeg},
+        P{QStringLiteral("Stul1Velky"), [](int s) { return makeTableWood(Wood::LightOak, WoodCut::Large, kLargeTableSize, s); }, PictureFormat::Jpeg},
+        P{QStringLiteral("Stul2Velky"), [](int s) { return makeTableWood(Wood::Walnut, WoodCut::Large, kLargeTableSize, s); }, PictureFormat::Jpeg},
+        P{QStringLiteral("Stul3Velky"), [](int s) { return makeTableWood(Wood::Cherry, WoodCut::Large, kLargeTableSize, s); }, PictureFormat::Jpeg},
+        P{QStringLiteral("Stul4Velky"), [](int s) { return makeTableWood(Wood::Rosewood, WoodCut::Large, kLargeTableSize, s); }, PictureFormat::Jpeg},
+        P{QStringLiteral("Papir1"), [](int s) { return makePaper(PaperTint::Golden, {105, 161}, 501, s); }},
+        P{QStringLiteral("Papir2"), [](int s) { return makePaper(PaperTint::SilverGrey, {105, 161}, 502, s); }},
+        P{QStringLiteral("FuSi1"), [](int s) { return makeTrigramCircle(Arrangement::FuXi, PaperTint::Golden, s); }},
+        P{QStringLiteral("FuSi2"), [](int s) { return makeTrigramCircle(Arrangement::FuXi, PaperTint::SilverGrey, s); }},
+        P{QStringLiteral("Wen1"), [](int s) { return makeTrigramCircle(Arrangement::KingWen, PaperTint::Golden, s); }},
+        P{QStringLiteral("Wen2"), [](int s) { return makeTrigramCircle(Arrangement::KingWen, PaperTint::SilverGrey, s); }},
+        P{QStringLiteral("Mince"), [](int s) { return makeCoinStrip(Metal::Silver, CoinFace::Inscribed, CoinFace::Plain, 12, s); }},
+        P{QStringLiteral("MinceZ"), [](int s) { return makeCoinStrip(Metal::Gold, CoinFace::Inscribed, CoinFace::Plain, 12, s); }},
+        P{QStringLiteral("MinceMM"), [](int s) { return makeCoinStrip(Metal::Silver, CoinFace::MarkedOne, CoinFace::Ornamented, 7, s); }},
+        P{QStringLiteral("MinceMMZ"), [](int s) { return makeCoinStrip(Metal::Gold, CoinFace::MarkedOne, CoinFace::Ornamented, 7, s); }},
+        P{QStringLiteral("Ruka"), [](int s) { return makeHandCursor(s); }},
+        P{QStringLiteral("RukaZak"), [](int s) { return makeBlockedHandCursor(s); }},
+        P{QStringLiteral("Sipka"), [](int s) { return makeArrowCursor(false, s); }},
+        P{QStringLiteral("SipkaZ"), [](int s) { return makeArrowCursor(true, s); }},
+        P{QStringLiteral("Disketa"), [](int s) { return makeFloppyDisk(s); }},
+        P{QStringLiteral("Logo"), [](int s) { return makeLogo(s); }},
+        P{QStringLiteral("Znak"), [](int s) { return makeEmblem(s); }},
+        P{QStringLiteral("TlacJadro"), [](int s) { return makeButtonPicture(ButtonSymbol::NuclearHexagram, {27, 27}, s); }},
+        P{QStringLiteral("TlacOpacne"), [](int s) { return makeButtonPicture(ButtonSymbol::OppositeLines, {27, 27}, s); }},
+        P{QStringLiteral("TlacOtocene"), [](int s) { return makeButtonPicture(ButtonSymbol::ReversedTrigrams, {27, 27}, s); }},
+        P{QStringLiteral("TlacPoznamky"), [](int s) { return makeButtonPicture(ButtonSymbol::Notes, {27, 27}, s); }},
+        P{QStringLiteral("TlacJadroPanel"), [](int s) { return makeButtonPicture(ButtonSymbol::NuclearHexagram, {33, 33}, s); }},
+        P{QStringLiteral("TlacOpacnePanel"), [](int s) { return makeButtonPicture(ButtonSymbol::OppositeLines, {33, 33}, s); }},
+        P{QStringLiteral("TlacOtocenePanel"), [](int s) { return makeButtonPicture(ButtonSymbol::ReversedTrigrams, {33, 33}, s); }},
+        P{QStringLiteral("TlacPoznamkyPanel"), [](int s) { return makeButtonPicture(ButtonSymbol::Notes, {41, 33}, s); }},
+        P{QStringLiteral("PanelPozadi"), [](int s) { return makePanelBackground(s); }},
+        P{QStringLiteral("PanelZahlavi"), [](int s) { return makePanelHeader(s); }},
+        P{QStringLiteral("PanelSbalit"), [](int s) { return makePanelButton(PanelButton::Collapse, s); }},
+        P{QStringLiteral("PanelZavrit"), [](int s) { return makePanelButton(PanelButton::Close, s); }},
     };
     return pictures;
 }
@@ -62,21 +77,21 @@ const std::vector<SoundResource> &soundResources()
 const std::vector<PictureResource> &guidePictureResources()
 {
     static const std::vector<PictureResource> pictures = {
-        {QStringLiteral("Napoveda-MincePocitacem"), [] { return makeGuideCoins(ThrowKind::ByComputer); }},
-        {QStringLiteral("Napoveda-MinceRucne"), [] { return makeGuideCoins(ThrowKind::ByHand); }},
-        {QStringLiteral("Napoveda-Papir"), makeGuidePaper},
-        {QStringLiteral("Napoveda-Vyvoj"), makeGuideDeveloping},
-        {QStringLiteral("Napoveda-FuSi"), [] { return makeGuideCircle(Arrangement::FuXi); }},
-        {QStringLiteral("Napoveda-Wen"), [] { return makeGuideCircle(Arrangement::KingWen); }},
-        {QStringLiteral("Napoveda-KruhHexagram"), makeGuideComposedCircle},
-        {QStringLiteral("Napoveda-Panel"), makeGuidePanel},
-        {QStringLiteral("Napoveda-TlacJadro"), [] { return makeGuideIcon(GuideIcon::Nuclear); }},
-        {QStringLiteral("Napoveda-TlacOpacne"), [] { return makeGuideIcon(GuideIcon::Opposite); }},
-        {QStringLiteral("Napoveda-TlacOtocene"), [] { return makeGuideIcon(GuideIcon::Reversed); }},
-        {QStringLiteral("Napoveda-TlacPoznamky"), [] { return makeGuideIcon(GuideIcon::Notes); }},
-        {QStringLiteral("Napoveda-Disketa"), [] { return makeGuideIcon(GuideIcon::Floppy); }},
-        {QStringLiteral("Napoveda-Ruka"), [] { return makeGuideIcon(GuideIcon::Hand); }},
-        {QStringLiteral("Napoveda-RukaZak"), [] { return makeGuideIcon(GuideIcon::BlockedHand); }},
+        {QStringLiteral("Napoveda-MincePocitacem"), [](int) { return makeGuideCoins(ThrowKind::ByComputer); }},
+        {QStringLiteral("Napoveda-MinceRucne"), [](int) { return makeGuideCoins(ThrowKind::ByHand); }},
+        {QStringLiteral("Napoveda-Papir"), [](int) { return makeGuidePaper(); }},
+        {QStringLiteral("Napoveda-Vyvoj"), [](int) { return makeGuideDeveloping(); }},
+        {QStringLiteral("Napoveda-FuSi"), [](int) { return makeGuideCircle(Arrangement::FuXi); }},
+        {QStringLiteral("Napoveda-Wen"), [](int) { return makeGuideCircle(Arrangement::KingWen); }},
+        {QStringLiteral("Napoveda-KruhHexagram"), [](int) { return makeGuideComposedCircle(); }},
+        {QStringLiteral("Napoveda-Panel"), [](int) { return makeGuidePanel(); }},
+        {QStringLiteral("Napoveda-TlacJadro"), [](int) { return makeGuideIcon(GuideIcon::Nuclear); }},
+        {QStringLiteral("Napoveda-TlacOpacne"), [](int) { return makeGuideIcon(GuideIcon::Opposite); }},
+        {QStringLiteral("Napoveda-TlacOtocene"), [](int) { return makeGuideIcon(GuideIcon::Reversed); }},
+        {QStringLiteral("Napoveda-TlacPoznamky"), [](int) { return makeGuideIcon(GuideIcon::Notes); }},
+        {QStringLiteral("Napoveda-Disketa"), [](int) { return makeGuideIcon(GuideIcon::Floppy); }},
+        {QStringLiteral("Napoveda-Ruka"), [](int) { return makeGuideIcon(GuideIcon::Hand); }},
+        {QStringLiteral("Napoveda-RukaZak"), [](int) { return makeGuideIcon(GuideIcon::BlockedHand); }},
     };
     return pictures;
 }

@@ -21,7 +21,7 @@ constexpr double kRadius = 30.0;            // coin radius in frame pixels
 constexpr double kThickness = 4.5;
 constexpr double kHoleHalf = 0.2 * kRadius; // half the side of the square hole
 constexpr QPointF kFrameCentre(32.5, 33.5);
-constexpr int kReliefSize = 256;            // relief texels across the coin's diameter
+constexpr int kReliefSize = 512;            // relief texels across the coin's diameter
 constexpr int kSamplesPerAxis = 4;
 
 struct Vec3 {
@@ -38,25 +38,20 @@ struct Vec3 {
 
 // ---- the faces, drawn flat as a height field --------------------------------------------------
 
-using Stroke = std::vector<QPointF>;
-
-// Four made-up characters in the manner of old coin script, in a unit box.
-const std::array<std::vector<Stroke>, 4> &coinCharacters()
-{
-    static const std::array<std::vector<Stroke>, 4> characters{{
-        {{{0.2, 0.12}, {0.8, 0.12}}, {{0.05, 0.4}, {0.95, 0.4}},
-         {{0.38, 0.4}, {0.3, 0.75}, {0.08, 0.95}}, {{0.62, 0.4}, {0.62, 0.86}, {0.95, 0.9}}},
-        {{{0.5, 0.0}, {0.5, 0.15}}, {{0.1, 0.32}, {0.1, 0.15}, {0.9, 0.15}, {0.9, 0.32}},
-         {{0.25, 0.42}, {0.75, 0.42}}, {{0.2, 0.56}, {0.8, 0.56}, {0.8, 0.94}, {0.2, 0.94}, {0.2, 0.56}},
-         {{0.2, 0.75}, {0.8, 0.75}}},
-        {{{0.35, 0.06}, {0.85, 0.06}, {0.65, 0.2}}, {{0.35, 0.3}, {0.35, 0.75}},
-         {{0.35, 0.3}, {0.85, 0.3}, {0.85, 0.75}}, {{0.35, 0.52}, {0.85, 0.52}}, {{0.6, 0.2}, {0.6, 0.8}},
-         {{0.04, 0.2}, {0.16, 0.32}}, {{0.04, 0.5}, {0.18, 0.56}, {0.12, 0.88}, {0.96, 0.96}}},
-        {{{0.15, 0.1}, {0.85, 0.1}}, {{0.3, 0.24}, {0.4, 0.4}}, {{0.7, 0.24}, {0.6, 0.4}},
-         {{0.05, 0.52}, {0.95, 0.52}}, {{0.5, 0.1}, {0.5, 0.96}}},
-    }};
-    return characters;
-}
+// The legend of the Kaiyuan Tongbao, the cast bronze coin of the Tang dynasty first issued in
+// 621 and the model of round coins with a square hole for a thousand years after: 開元通寶,
+// "inaugural currency", read top, bottom, right, left. The characters come from a Chinese
+// regular-script font, thickened a little as casting thickens the strokes of the mould.
+struct LegendCharacter {
+    char32_t character;
+    QPointF centre;   // in coin radii
+};
+constexpr std::array<LegendCharacter, 4> kLegend{{
+    {U'\u958B', QPointF(0.0, -0.555)},   // 開 above the hole
+    {U'\u5143', QPointF(0.0, 0.555)},    // 元 below
+    {U'\u901A', QPointF(0.555, 0.0)},    // 通 right
+    {U'\u5BF6', QPointF(-0.555, 0.0)},   // 寶 left
+}};
 
 class FaceRelief {
 public:
@@ -94,23 +89,34 @@ void paintFace(QPainter &painter, CoinFace face)
     painter.setBrush(Qt::NoBrush);
     switch (face) {
     case CoinFace::Inscribed: {
-        painter.setPen(QPen(level(0.85), 0.065, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        const std::array<QPointF, 4> centres{QPointF(0, -0.56), QPointF(0, 0.56), QPointF(0.56, 0),
-                                              QPointF(-0.56, 0)};
-        constexpr double box = 0.36;
-        for (std::size_t i = 0; i < centres.size(); ++i) {
-            const QPointF origin = centres[i] - QPointF(box / 2, box / 2);
-            for (const Stroke &stroke : coinCharacters()[i]) {
-                QPainterPath path(origin + stroke.front() * box);
-                for (std::size_t k = 1; k < stroke.size(); ++k)
-                    path.lineTo(origin + stroke[k] * box);
-                painter.drawPath(path);
-            }
+        constexpr double box = 0.4;
+        const QFont font = coinLegendFont(200);
+        painter.setPen(QPen(level(0.85), 0.024, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        painter.setBrush(level(0.85));
+        for (const LegendCharacter &legend : kLegend) {
+            QPainterPath glyph;
+            glyph.addText(0, 0, font, QString::fromUcs4(&legend.character, 1));
+            const QRectF bounds = glyph.boundingRect();
+            const double scale = box / std::max(bounds.width(), bounds.height());
+            QTransform placement;
+            placement.translate(legend.centre.x(), legend.centre.y());
+            placement.scale(scale, scale);
+            placement.translate(-bounds.center().x(), -bounds.center().y());
+            painter.drawPath(placement.map(glyph));
         }
         break;
     }
-    case CoinFace::Plain:
+    case CoinFace::Plain: {
+        // The back: plain but for a crescent above the hole, as on many coins of this issue.
+        QPainterPath crescent;
+        crescent.addEllipse(QPointF(0.0, -0.5), 0.17, 0.17);
+        QPainterPath bite;
+        bite.addEllipse(QPointF(0.0, -0.56), 0.16, 0.14);
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(level(0.8));
+        painter.drawPath(crescent.subtracted(bite));
         break;
+    }
     case CoinFace::MarkedOne: {
         QFont font = serifFont(100, true);
         QPainterPath one;
@@ -174,36 +180,36 @@ FaceRelief::FaceRelief(CoinFace face)
         for (int u = 0; u < n; ++u)
             raw[static_cast<std::size_t>(v) * n + u] = qRed(canvas.pixel(u, v)) / 255.0;
     }
-    // Soften the edges of the relief twice with a small box, so the rims and strokes get round
-    // shoulders instead of cliffs.
+    // Soften the edges of the relief twice with a small box (a sixteenth of the radius wide), so
+    // the rims and strokes get round shoulders instead of cliffs.
     m_height = raw;
-    for (int pass = 0; pass < 2; ++pass) {
-        std::vector<double> blurred(m_height.size());
-        for (int v = 0; v < n; ++v) {
-            for (int u = 0; u < n; ++u) {
+    constexpr int reach = kReliefSize / 128;
+    const auto boxAlong = [n](const std::vector<double> &from, bool rows) {
+        std::vector<double> to(from.size());
+        for (int a = 0; a < n; ++a) {
+            for (int b = 0; b < n; ++b) {
                 double sum = 0.0;
                 int count = 0;
-                for (int dv = -2; dv <= 2; ++dv) {
-                    for (int du = -2; du <= 2; ++du) {
-                        const int uu = u + du;
-                        const int vv = v + dv;
-                        if (uu < 0 || vv < 0 || uu >= n || vv >= n)
-                            continue;
-                        sum += m_height[static_cast<std::size_t>(vv) * n + uu];
-                        ++count;
-                    }
+                for (int d = -reach; d <= reach; ++d) {
+                    const int c = b + d;
+                    if (c < 0 || c >= n)
+                        continue;
+                    sum += rows ? from[static_cast<std::size_t>(a) * n + c] : from[static_cast<std::size_t>(c) * n + a];
+                    ++count;
                 }
-                blurred[static_cast<std::size_t>(v) * n + u] = sum / count;
+                (rows ? to[static_cast<std::size_t>(a) * n + b] : to[static_cast<std::size_t>(b) * n + a]) = sum / count;
             }
         }
-        m_height = std::move(blurred);
-    }
+        return to;
+    };
+    for (int pass = 0; pass < 2; ++pass)
+        m_height = boxAlong(boxAlong(m_height, true), false);
 
     const TileableFractalNoise patina(900 + static_cast<std::uint32_t>(face), n, n, 6, 6, 4);
     m_normalX.resize(m_height.size());
     m_normalY.resize(m_height.size());
     m_brightness.resize(m_height.size());
-    constexpr double strength = 5.0;
+    constexpr double strength = 5.0 * kReliefSize / 256.0;
     for (int v = 0; v < n; ++v) {
         for (int u = 0; u < n; ++u) {
             const std::size_t i = static_cast<std::size_t>(v) * n + u;
@@ -378,17 +384,17 @@ QRgb metalPixel(const Rgb &c)
     return toQRgb(safe);
 }
 
-void renderFrame(QImage &strip, int frame, const TurnedCoin &coin, const MetalColours &colours)
+void renderFrame(QImage &strip, int frame, const TurnedCoin &coin, const MetalColours &colours, int scale)
 {
     constexpr int samples = kSamplesPerAxis * kSamplesPerAxis;
-    for (int py = 0; py < kCoinFrameHeight; ++py) {
-        for (int px = 0; px < kCoinFrameWidth; ++px) {
+    for (int py = 0; py < kCoinFrameHeight * scale; ++py) {
+        for (int px = 0; px < kCoinFrameWidth * scale; ++px) {
             Rgb sum;
             int covered = 0;
             for (int sy = 0; sy < kSamplesPerAxis; ++sy) {
                 for (int sx = 0; sx < kSamplesPerAxis; ++sx) {
-                    const double x = px + (sx + 0.5) / kSamplesPerAxis - kFrameCentre.x();
-                    const double y = py + (sy + 0.5) / kSamplesPerAxis - kFrameCentre.y();
+                    const double x = (px + (sx + 0.5) / kSamplesPerAxis) / scale - kFrameCentre.x();
+                    const double y = (py + (sy + 0.5) / kSamplesPerAxis) / scale - kFrameCentre.y();
                     if (const auto colour = coin.colourAt(x, y)) {
                         sum = sum + *colour;
                         ++covered;
@@ -402,23 +408,23 @@ void renderFrame(QImage &strip, int frame, const TurnedCoin &coin, const MetalCo
                 const double coverage = static_cast<double>(covered) / samples;
                 pixel = metalPixel(sum * (1.0 / samples) + colours.edge * (1.0 - coverage));
             }
-            strip.setPixel(frame * kCoinFrameWidth + px, py, pixel);
+            strip.setPixel(frame * kCoinFrameWidth * scale + px, py, pixel);
         }
     }
 }
 
 } // namespace
 
-QImage makeCoinStrip(Metal metal, CoinFace front, CoinFace back, int frames)
+QImage makeCoinStrip(Metal metal, CoinFace front, CoinFace back, int frames, int scale)
 {
     const FaceRelief frontRelief(front);
     const FaceRelief backRelief(back);
     const MetalColours colours = coloursOf(metal);
 
-    QImage strip(kCoinFrameWidth * frames, kCoinFrameHeight, QImage::Format_RGB32);
+    QImage strip(kCoinFrameWidth * scale * frames, kCoinFrameHeight * scale, QImage::Format_RGB32);
     for (int frame = 0; frame < frames; ++frame) {
         const double angle = frame * std::numbers::pi / 6.0; // 30° a frame
-        renderFrame(strip, frame, TurnedCoin(frontRelief, backRelief, colours, angle), colours);
+        renderFrame(strip, frame, TurnedCoin(frontRelief, backRelief, colours, angle), colours, scale);
     }
     return strip;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kSheetWidth = 1900;
+constexpr int kSheetWidth = 1944;
 constexpr int kMargin = 12;
 constexpr int kLabelHeight = 16;
 constexpr QRgb kKeyColour = 0xFF0000FF;
@@ -39,6 +39,15 @@ struct Tile {
 std::vector<Tile> tilesFor(const NamedPicture &picture)
 {
     std::vector<Tile> tiles{{picture.name, picture.image}};
+    constexpr int widestDense = kSheetWidth / 2;
+    if (picture.dense.width() <= widestDense) {
+        tiles.push_back({picture.name + QStringLiteral("@2x"), picture.dense});
+    } else {
+        // A cut-out from the middle, at 1:1, is enough to judge the sharpness.
+        const QRect cut(picture.dense.width() / 2 - widestDense / 2, std::max(0, picture.dense.height() / 2 - 240), widestDense,
+                        std::min(480, picture.dense.height()));
+        tiles.push_back({picture.name + QStringLiteral("@2x (middle, 1:1)"), picture.dense.copy(cut)});
+    }
     const bool small = picture.image.width() <= 64 && picture.image.height() <= 64;
     if (small) {
         tiles.push_back({picture.name + QStringLiteral(" ×4"),
@@ -49,6 +58,7 @@ std::vector<Tile> tilesFor(const NamedPicture &picture)
         const QImage keyed = withoutKey(picture.image);
         tiles.push_back({picture.name + QStringLiteral(" keyed ×2"),
                          keyed.scaled(keyed.size() * 2, Qt::KeepAspectRatio, Qt::FastTransformation)});
+        tiles.push_back({picture.name + QStringLiteral("@2x keyed"), withoutKey(picture.dense)});
     }
     return tiles;
 }

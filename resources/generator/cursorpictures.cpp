@@ -1,5 +1,7 @@
 #include "cursorpictures.h"
 
+#include "canvas.h"
+
 #include <QPainter>
 #include <QPainterPath>
 
@@ -8,11 +10,9 @@ namespace {
 constexpr int kCursorSize = 32;
 const QColor kOutline(32, 32, 32);
 
-QImage blankCursor()
+QImage blankCursor(int scale)
 {
-    QImage image(kCursorSize, kCursorSize, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
-    return image;
+    return scaledCanvas(QSize(kCursorSize, kCursorSize), scale, QImage::Format_ARGB32);
 }
 
 QPainterPath roundedRect(double left, double top, double right, double bottom, double radius)
@@ -53,19 +53,21 @@ void paintHand(QPainter &painter)
 
 } // namespace
 
-QImage makeHandCursor()
+QImage makeHandCursor(int scale)
 {
-    QImage image = blankCursor();
+    QImage image = blankCursor(scale);
     QPainter painter(&image);
+    useDesignCoordinates(painter, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     paintHand(painter);
     return image;
 }
 
-QImage makeBlockedHandCursor()
+QImage makeBlockedHandCursor(int scale)
 {
-    QImage image = makeHandCursor();
+    QImage image = makeHandCursor(scale);
     QPainter painter(&image);
+    useDesignCoordinates(painter, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     const QPointF centre(17.5, 17.5); // the middle of pixel (17, 17)
     constexpr double radius = 10.5;
@@ -83,10 +85,11 @@ QImage makeBlockedHandCursor()
     return image;
 }
 
-QImage makeArrowCursor(bool green)
+QImage makeArrowCursor(bool green, int scale)
 {
-    QImage image = blankCursor();
+    QImage image = blankCursor(scale);
     QPainter painter(&image);
+    useDesignCoordinates(painter, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath arrow(QPointF(0.5, 0.5));
     arrow.lineTo(0.5, 20.0);

@@ -1,5 +1,7 @@
 #include "emblems.h"
 
+#include "canvas.h"
+
 #include "fonts.h"
 #include "model/trigram.h"
 
@@ -61,12 +63,13 @@ void paintLacquer(QPainter &painter, const QRectF &area, const QPointF &centre, 
 
 } // namespace
 
-QImage makeLogo()
+QImage makeLogo(int scale)
 {
     constexpr int width = 236;
     constexpr int height = 206;
-    QImage image(width, height, QImage::Format_RGB32);
+    QImage image = scaledCanvas(QSize(width, height), scale, QImage::Format_RGB32, Qt::black);
     QPainter painter(&image);
+    useDesignCoordinates(painter, scale);
     painter.setRenderHint(QPainter::Antialiasing);
     paintLacquer(painter, QRectF(0, 0, width, height), QPointF(width / 2.0, 80), 170);
 
@@ -105,16 +108,16 @@ QImage makeLogo()
     return image;
 }
 
-QImage makeEmblem()
+QImage makeEmblem(int scale)
 {
     constexpr int width = 230;
     constexpr int height = 200;
     const QPointF centre(width / 2.0, height / 2.0);
     constexpr double radius = 97.0;
 
-    QImage image(width, height, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = scaledCanvas(QSize(width, height), scale, QImage::Format_ARGB32);
     QPainter painter(&image);
+    useDesignCoordinates(painter, scale);
     painter.setRenderHint(QPainter::Antialiasing);
 
     // The medallion: lacquer inside a gold rim.

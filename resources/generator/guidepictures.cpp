@@ -32,7 +32,7 @@ int cut(double v) { return static_cast<int>(v); }  // toward zero, as the main w
 // The walnut table: dark enough for light writing on it.
 const QImage &tableWood()
 {
-    static const QImage wood = makeTableWood(Wood::Walnut, {800, 632}).convertToFormat(QImage::Format_RGB32);
+    static const QImage wood = makeTableWood(Wood::Walnut, WoodCut::Tile, {800, 632}, 1).convertToFormat(QImage::Format_RGB32);
     return wood;
 }
 
@@ -77,7 +77,7 @@ Figure figureOf(const std::array<int, 6> &digits)
 // The golden paper of the guide with a figure drawn by the main window's own line drawing.
 QImage paperWithFigure(const Figure &figure)
 {
-    QImage paper = makePaper(PaperTint::Golden, kGuidePaperSize, 501).convertToFormat(QImage::Format_ARGB32);
+    QImage paper = makePaper(PaperTint::Golden, kGuidePaperSize, 501, 1).convertToFormat(QImage::Format_ARGB32);
     LineDrawing how;
     how.paperHeight = paper.height();
     for (int pos = 1; pos <= 6; ++pos)
@@ -132,8 +132,8 @@ void drawCentred(QPainter &painter, const QRect &box, const QImage &picture)
 QImage makeGuideCoins(ThrowKind kind)
 {
     const bool computer = kind == ThrowKind::ByComputer;
-    const QImage strip = computer ? makeCoinStrip(Metal::Silver, CoinFace::Inscribed, CoinFace::Plain, 12)
-                                  : makeCoinStrip(Metal::Silver, CoinFace::MarkedOne, CoinFace::Ornamented, 7);
+    const QImage strip = computer ? makeCoinStrip(Metal::Silver, CoinFace::Inscribed, CoinFace::Plain, 12, 1)
+                                  : makeCoinStrip(Metal::Silver, CoinFace::MarkedOne, CoinFace::Ornamented, 7, 1);
     // Frame 0 and frame 6 are the two faces; by computer they count 2 and 3, by hand 3 and 2.
     const struct {
         int frame;
@@ -217,12 +217,12 @@ QImage makeGuideDeveloping()
 
 QImage makeGuideCircle(Arrangement arrangement)
 {
-    return makeTrigramCircle(arrangement, PaperTint::Golden);
+    return makeTrigramCircle(arrangement, PaperTint::Golden, 1);
 }
 
 QImage makeGuideComposedCircle()
 {
-    QImage circle = makeTrigramCircle(Arrangement::FuXi, PaperTint::Golden).convertToFormat(QImage::Format_ARGB32);
+    QImage circle = makeTrigramCircle(Arrangement::FuXi, PaperTint::Golden, 1).convertToFormat(QImage::Format_ARGB32);
     drawChosenTrigram(circle, Trigram::Heaven, false);
     drawChosenTrigram(circle, Trigram::Earth, true);
 
@@ -233,8 +233,8 @@ QImage makeGuideComposedCircle()
     QPainter painter(&circle);
     const ButtonSymbol left[3] = {ButtonSymbol::NuclearHexagram, ButtonSymbol::OppositeLines, ButtonSymbol::ReversedTrigrams};
     for (int i = 0; i < 3; ++i)
-        painter.drawImage(3 + i * (side + 2), top, makeButtonPicture(left[i], {side, side}));
-    painter.drawImage(circle.width() - side - 3, top, makeButtonPicture(ButtonSymbol::Notes, {side, side}));
+        painter.drawImage(3 + i * (side + 2), top, makeButtonPicture(left[i], {side, side}, 1));
+    painter.drawImage(circle.width() - side - 3, top, makeButtonPicture(ButtonSymbol::Notes, {side, side}, 1));
     return circle;
 }
 
@@ -242,7 +242,7 @@ QImage makeGuidePanel()
 {
     // The figure of hexagram 11 with changing lines at places 1 and 4; place 1 is selected.
     const Figure primary = figureOf({9, 7, 7, 6, 8, 8});
-    QImage paper = makePaper(PaperTint::SilverGrey, {105, 161}, 502).convertToFormat(QImage::Format_ARGB32);
+    QImage paper = makePaper(PaperTint::SilverGrey, {105, 161}, 502, 1).convertToFormat(QImage::Format_ARGB32);
     LineDrawing how;
     how.paperHeight = paper.height();
     for (int pos = 1; pos <= 6; ++pos) {
@@ -284,14 +284,14 @@ QImage makeGuidePanel()
 
     // The content: woven cloth, the paper and the buttons.
     painter.translate(border, border + header);
-    painter.fillRect(QRect(QPoint(), content), QBrush(makePanelBackground()));
+    painter.fillRect(QRect(QPoint(), content), QBrush(makePanelBackground(1)));
     painter.drawImage(pictureAt, paper);
     panelCaption(painter, developing, QStringLiteral("Vývojový hexagram"), Qt::yellow);
     panelCaption(painter, fromLines, QStringLiteral("Z čar"), Qt::red);
-    drawCentred(painter, notes, makeButtonPicture(ButtonSymbol::Notes, {41, 33}));
+    drawCentred(painter, notes, makeButtonPicture(ButtonSymbol::Notes, {41, 33}, 1));
     const ButtonSymbol derived[3] = {ButtonSymbol::NuclearHexagram, ButtonSymbol::OppositeLines, ButtonSymbol::ReversedTrigrams};
     for (int i = 0; i < 3; ++i)
-        painter.drawImage(pictureRight + 7 + i * 32, 151, makeButtonPicture(derived[i], {33, 33}));
+        painter.drawImage(pictureRight + 7 + i * 32, 151, makeButtonPicture(derived[i], {33, 33}, 1));
     return picture;
 }
 
@@ -299,19 +299,19 @@ QImage makeGuideIcon(GuideIcon icon)
 {
     switch (icon) {
     case GuideIcon::Nuclear:
-        return makeButtonPicture(ButtonSymbol::NuclearHexagram, {27, 27});
+        return makeButtonPicture(ButtonSymbol::NuclearHexagram, {27, 27}, 1);
     case GuideIcon::Opposite:
-        return makeButtonPicture(ButtonSymbol::OppositeLines, {27, 27});
+        return makeButtonPicture(ButtonSymbol::OppositeLines, {27, 27}, 1);
     case GuideIcon::Reversed:
-        return makeButtonPicture(ButtonSymbol::ReversedTrigrams, {27, 27});
+        return makeButtonPicture(ButtonSymbol::ReversedTrigrams, {27, 27}, 1);
     case GuideIcon::Notes:
-        return makeButtonPicture(ButtonSymbol::Notes, {27, 27});
+        return makeButtonPicture(ButtonSymbol::Notes, {27, 27}, 1);
     case GuideIcon::Floppy:
-        return makeFloppyDisk();
+        return makeFloppyDisk(1);
     case GuideIcon::Hand:
-        return makeHandCursor();
+        return makeHandCursor(1);
     case GuideIcon::BlockedHand:
-        return makeBlockedHandCursor();
+        return makeBlockedHandCursor(1);
     }
     return {};
 }

@@ -1,8 +1,11 @@
 #include "icons.h"
 
+#include "canvas.h"
+
 #include "colour.h"
 #include "noise.h"
 
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -15,7 +18,8 @@ namespace {
 
 // ---- floppy disk ------------------------------------------------------------------------------
 
-QImage pixelArt(const std::array<const char *, 15> &rows, const std::map<char, QRgb> &palette)
+// Each character of `rows` becomes a square of scale × scale pixels.
+QImage pixelArt(const std::array<const char *, 15> &rows, const std::map<char, QRgb> &palette, int scale)
 {
     QVector<QRgb> colourTable;
     std::map<char, int> index;
@@ -23,19 +27,19 @@ QImage pixelArt(const std::array<const char *, 15> &rows, const std::map<char, Q
         index[key] = static_cast<int>(colourTable.size());
         colourTable.append(colour);
     }
-    QImage image(15, 15, QImage::Format_Indexed8);
+    QImage image(15 * scale, 15 * scale, QImage::Format_Indexed8);
     image.setColorTable(colourTable);
-    for (int y = 0; y < 15; ++y) {
-        for (int x = 0; x < 15; ++x)
-            image.setPixel(x, y, static_cast<uint>(index.at(rows[y][x])));
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x)
+            image.setPixel(x, y, static_cast<uint>(index.at(rows[y / scale][x / scale])));
     }
     return image;
 }
 
 // ---- buttons ----------------------------------------------------------------------------------
 
-const QColor kInk(30, 30, 34);
-const QColor kFaint(150, 150, 156);
+const QColor kInk(26, 22, 20);
+const QColor kFaint(112, 104, 96);
 const QColor kRed(196, 28, 28);
 
 // Line geometry that stays on whole pixels at each button size.
@@ -199,7 +203,7 @@ void paintNotes(QPainter &painter, QSize size)
 
 } // namespace
 
-QImage makeFloppyDisk()
+QImage makeFloppyDisk(int scale)
 {
     // k outline, B body, b body shade, S shutter, s shutter edge, h shutter slot, W label,
     // L label lines, . transparent.
@@ -225,14 +229,27 @@ QImage makeFloppyDisk()
         {'b', qRgb(30, 52, 116)},       {'S', qRgb(204, 208, 214)},  {'s', qRgb(122, 126, 134)},
         {'h', qRgb(40, 44, 52)},        {'W', qRgb(248, 248, 240)},  {'L', qRgb(150, 160, 204)},
     };
-    return pixelArt(rows, palette);
+    return pixelArt(rows, palette, scale);
 }
 
-QImage makeButtonPicture(ButtonSymbol symbol, QSize size)
+QImage makeButtonPicture(ButtonSymbol symbol, QSize size, int scale)
 {
-    QImage image(size, QImage::Format_ARGB32);
-    image.fill(Qt::transparent);
+    QImage image = scaledCanvas(size, scale, QImage::Format_ARGB32);
     QPainter painter(&image);
+    useDesignCoordinates(painter, scale);
+    // The panel's buttons lie on dark cloth, where black lines would be lost: their figures are
+    // printed on a small card of the circle's paper.
+    if (size.width() >= 33 && symbol != ButtonSymbol::Notes) {
+        painter.save();
+        painter.setRenderHint(QPainter::Antialiasing);
+        QLinearGradient card(0, 0, 0, size.height());
+        card.setColorAt(0.0, QColor(246, 234, 204));
+        card.setColorAt(1.0, QColor(226, 206, 164));
+        painter.setPen(QPen(QColor(120, 92, 52), 1.0));
+        painter.setBrush(card);
+        painter.drawRoundedRect(QRectF(0.5, 0.5, size.width() - 1.0, size.height() - 1.0), 3.0, 3.0);
+        painter.restore();
+    }
     switch (symbol) {
     case ButtonSymbol::NuclearHexagram:
         paintNuclear(painter, size);
@@ -250,23 +267,30 @@ QImage makeButtonPicture(ButtonSymbol symbol, QSize size)
     return image;
 }
 
-QImage makePanelBackground()
+QImage makePanelBackground(int scale)
 {
     constexpr int size = 64;
     const TileableFractalNoise slubs(1201, size, size, 4, 16, 2);
     const TileableFractalNoise mottle(1202, size, size, 2, 2, 3);
     const Rgb base = rgb(44, 52, 64);
-    QImage image(size, size, QImage::Format_RGB32);
-    for (int y = 0; y < size; ++y) {
-        for (int x = 0; x < size; ++x) {
+    QImage image(size * scale, size * scale, QImage::Format_RGB32);
+    for (int py = 0; py < image.height(); ++py) {
+        for (int px = 0; px < image.width(); ++px) {
             // Plain weave: in each 2 × 2 cell the weft lies on top in one diagonal, the warp in
-            // the other; a thread is lit across its middle.
-            const bool weftOnTop = ((x / 2) + (y / 2)) % 2 == 0;
-            const double across = weftOnTop ? (y % 2) : (x % 2);
+            // the other; a thread is lit across its middle. At scale 2 every thread is two
+            // pixels wide and rounded across.
+            const double x = (px + 0.5) / scale;
+            const double y = (py + 0.5) / scale;
+            const int cx = static_cast<int>(x);
+            const int cy = static_cast<int>(y);
+            const bool weftOnTop = ((cx / 2) + (cy / 2)) % 2 == 0;
+            const double along = weftOnTop ? y : x;
+            const double across = scale == 1 ? (weftOnTop ? (cy % 2) : (cx % 2))
+                                             : 0.5 + 0.5 * std::sin((along - std::floor(along)) * std::numbers::pi);
             const double thread = weftOnTop ? slubs.at(x, y) : slubs.at(y, x);
             const double light = (weftOnTop ? 1.06 : 0.96) * (0.96 + 0.08 * across) * (1.0 + 0.08 * thread)
                                  * (1.0 + 0.06 * mottle.at(x, y));
-            image.setPixel(x, y, toQRgb(base * light));
+            image.setPixel(px, py, toQRgb(base * light));
         }
     }
     return image;

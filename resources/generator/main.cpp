@@ -1,9 +1,10 @@
-// make_resources OUTDIR         writes every picture, cursor and sound of the program into OUTDIR,
-//                               and the user guide's pictures into OUTDIR/help
+// make_resources OUTDIR         writes every picture (at both densities), cursor and sound of the
+//                               program into OUTDIR, and the user guide's pictures into OUTDIR/help
 // make_resources --sheet FILE   draws all pictures side by side on one sheet, for review
 
 #include "catalogue.h"
 #include "contactsheet.h"
+#include "fonts.h"
 #include "wavefile.h"
 
 #include <QBuffer>
@@ -24,12 +25,14 @@ bool writeFile(const QString &path, const QByteArray &bytes, QString *error)
     return true;
 }
 
-bool writePng(const QString &path, const QImage &image, QString *error)
+bool writePicture(const QString &path, const QImage &image, PictureFormat format, QString *error)
 {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
-    if (image.isNull() || !image.save(&buffer, "PNG")) {
+    // JPEG at a quality where the grain of the woods shows no blocks or ringing.
+    const bool saved = format == PictureFormat::Png ? image.save(&buffer, "PNG") : image.save(&buffer, "JPEG", 92);
+    if (image.isNull() || !saved) {
         *error = QStringLiteral("Cannot encode the picture %1").arg(QDir::toNativeSeparators(path));
         return false;
     }
@@ -44,8 +47,11 @@ bool writeAll(const QString &outDir, QString *error)
     }
     const QDir dir(outDir);
     for (const PictureResource &picture : pictureResources()) {
-        if (!writePng(dir.filePath(picture.name + QStringLiteral(".png")), picture.make(), error))
-            return false;
+        for (int scale : kPictureScales) {
+            const QString file = dir.filePath(pictureFileName(picture.name, scale, picture.format));
+            if (!writePicture(file, picture.make(scale), picture.format, error))
+                return false;
+        }
     }
     for (const SoundResource &sound : soundResources()) {
         if (!writeFile(dir.filePath(sound.name + QStringLiteral(".wav")), encodeWave(sound.make()), error))
@@ -57,7 +63,9 @@ bool writeAll(const QString &outDir, QString *error)
         return false;
     }
     for (const PictureResource &picture : guidePictureResources()) {
-        if (!writePng(QDir(guideDir).filePath(picture.name + QStringLiteral(".png")), picture.make(), error))
+        // The guide's pages show its pictures at their own size only.
+        if (!writePicture(QDir(guideDir).filePath(picture.name + QStringLiteral(".png")), picture.make(1),
+                          PictureFormat::Png, error))
             return false;
     }
     return true;
@@ -67,10 +75,8 @@ bool writeSheet(const QString &path, QString *error)
 {
     std::vector<NamedPicture> pictures;
     for (const PictureResource &picture : pictureResources())
-        pictures.push_back({picture.name, picture.make()});
-    for (const PictureResource &picture : guidePictureResources())
-        pictures.push_back({picture.name, picture.make()});
-    return writePng(path, makeContactSheet(pictures), error);
+        pictures.push_back({picture.name, picture.make(1), picture.make(2)});
+    return writePicture(path, makeContactSheet(pictures), PictureFormat::Png, error);
 }
 
 } // namespace
@@ -85,7 +91,9 @@ int main(int argc, char *argv[])
 
     QString error;
     bool ok = false;
-    if (args.size() == 1 && !args[0].startsWith(QLatin1Char('-')))
+    if (!fontsArePresent(&error))
+        ok = false;
+    else if (args.size() == 1 && !args[0].startsWith(QLatin1Char('-')))
         ok = writeAll(args[0], &error);
     else if (args.size() == 2 && args[0] == QLatin1String("--sheet"))
         ok = writeSheet(args[1], &error);

@@ -9,6 +9,8 @@ namespace {
 
 int wrap(int value, int period)
 {
+    if (value >= 0 && value < period)
+        return value;   // the common case, without a division
     const int r = value % period;
     return r < 0 ? r + period : r;
 }
@@ -46,7 +48,8 @@ PeriodicNoise::PeriodicNoise(std::uint32_t seed, int cellsX, int cellsY)
 
 double PeriodicNoise::gradientDot(int ix, int iy, double dx, double dy) const
 {
-    const std::uint32_t h = hashCoordinates(m_seed, wrap(ix, m_cellsX), wrap(iy, m_cellsY));
+    // ix and iy are already wrapped into the period.
+    const std::uint32_t h = hashCoordinates(m_seed, ix, iy);
     const GradientTable &g = gradients();
     return g.x[h & 255] * dx + g.y[h & 255] * dy;
 }
@@ -55,15 +58,17 @@ double PeriodicNoise::at(double x, double y) const
 {
     const double fx = std::floor(x);
     const double fy = std::floor(y);
-    const int ix = static_cast<int>(fx);
-    const int iy = static_cast<int>(fy);
+    const int x0 = wrap(static_cast<int>(fx), m_cellsX);
+    const int y0 = wrap(static_cast<int>(fy), m_cellsY);
+    const int x1 = x0 + 1 == m_cellsX ? 0 : x0 + 1;
+    const int y1 = y0 + 1 == m_cellsY ? 0 : y0 + 1;
     const double dx = x - fx;
     const double dy = y - fy;
 
-    const double n00 = gradientDot(ix, iy, dx, dy);
-    const double n10 = gradientDot(ix + 1, iy, dx - 1.0, dy);
-    const double n01 = gradientDot(ix, iy + 1, dx, dy - 1.0);
-    const double n11 = gradientDot(ix + 1, iy + 1, dx - 1.0, dy - 1.0);
+    const double n00 = gradientDot(x0, y0, dx, dy);
+    const double n10 = gradientDot(x1, y0, dx - 1.0, dy);
+    const double n01 = gradientDot(x0, y1, dx, dy - 1.0);
+    const double n11 = gradientDot(x1, y1, dx - 1.0, dy - 1.0);
 
     const double u = fade(dx);
     const double v = fade(dy);
