@@ -162,7 +162,11 @@ std::optional<StreamContainer> StreamContainer::fromBytes(QByteArrayView bytes, 
     if (!count || *count < 0)
         return refuse(u"chybí nebo je chybný počet poznámek");
 
-    StreamContainer result;
+    // Taken as they come and sorted once: putting each into the sorted list would move half
+    // of the list for every entry of a file stored out of order.
+    QList<Entry> entries;
+    constexpr qsizetype SmallestEntry = 2 + 4;
+    entries.reserve(std::min<qsizetype>(*count, in.left() / SmallestEntry));
     for (qint32 i = 0; i < *count; ++i) {
         const auto nameLength = in.takeUInt16();
         const auto name = nameLength ? in.take(*nameLength) : std::nullopt;
@@ -170,11 +174,24 @@ std::optional<StreamContainer> StreamContainer::fromBytes(QByteArrayView bytes, 
         const auto data = dataLength ? in.take(*dataLength) : std::nullopt;
         if (!data)
             return refuse(u"soubor je zkrácený nebo poškozený");
-        // A name met twice keeps the later bytes; a nameless entry cannot be asked for.
-        result.PutStream(QString::fromLatin1(*name), data->toByteArray());
+        if (!name->isEmpty())  // a nameless entry cannot be asked for
+            entries.append(Entry{QString::fromLatin1(*name), data->toByteArray()});
     }
     if (in.left() != 0)
         return refuse(u"za poslední poznámkou následují neznámá data");
+
+    const auto entryLess = [](const Entry &a, const Entry &b) { return nameLess(a.name, b.name); };
+    if (!std::is_sorted(entries.cbegin(), entries.cend(), entryLess))
+        std::stable_sort(entries.begin(), entries.end(), entryLess);  // a name met twice keeps its file order
+    // As PutStream() would have it: a name met twice keeps its first spelling and its later bytes.
+    StreamContainer result;
+    result.m_entries.reserve(entries.size());
+    for (Entry &e : entries) {
+        if (!result.m_entries.isEmpty() && !nameLess(result.m_entries.last().name, e.name))
+            result.m_entries.last().bytes = std::move(e.bytes);
+        else
+            result.m_entries.append(std::move(e));
+    }
     return result;
 }
 

@@ -4,7 +4,8 @@
 //   hexora-txg decrypt [--password-stdin] IN OUT   the document's text (code page 1250) to OUT
 //   hexora-txg encrypt [--password-stdin] IN OUT   the bytes of IN as an enciphered document
 //
-// The password is never taken from the command line, where other users could read it.
+// The password is never taken from the command line, where other users could read it. The
+// exit codes are in Usage below.
 
 #include "documents/documentcipher.h"
 #include "documents/secret.h"
@@ -20,10 +21,12 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <unistd.h>
 
 namespace {
 
-enum ExitStatus { Success = 0, WrongPassword = 1, Failure = 2 };
+// A damaged document has its own code: something was written, but not all of the document.
+enum ExitStatus { Success = 0, WrongPassword = 1, Failure = 2, Damaged = 3 };
 
 const char Usage[] =
     "Použití:\n"
@@ -33,9 +36,23 @@ const char Usage[] =
     "decrypt  zapíše text šifrovaného dokumentu VSTUP do souboru VÝSTUP\n"
     "encrypt  zašifruje text souboru VSTUP (kódová stránka 1250) do dokumentu VÝSTUP\n"
     "\n"
-    "VÝSTUP \"-\" znamená standardní výstup.\n"
+    "VÝSTUP \"-\" znamená standardní výstup. Jinak je VÝSTUP obyčejný soubor (nebo odkaz\n"
+    "na něj), který se nahradí až po zapsání celého obsahu; složku, zařízení ani rouru\n"
+    "program nepřepíše. VSTUP může mít nejvýše 512 MiB.\n"
+    "\n"
     "--password-stdin  heslo je první řádek standardního vstupu; bez této volby se program\n"
-    "                  na heslo zeptá na terminálu (psaní se nezobrazuje).\n";
+    "                  na heslo zeptá na terminálu (psaní se nezobrazuje).\n"
+    "Heslo má 1 až 255 znaků, všechny z kódové stránky 1250; mezery na začátku a na konci\n"
+    "se nepočítají.\n"
+    "\n"
+    "Návratové kódy:\n"
+    "  0  hotovo\n"
+    "  1  chybné heslo\n"
+    "  2  jiná chyba (volby, heslo, soubor nelze přečíst nebo zapsat)\n"
+    "  3  dokument je poškozený (například zkrácený); zapsal se text, který se dal přečíst\n"
+    "Při kódech 1 a 2 soubor VÝSTUP nevznikne ani se nezmění.\n";
+
+static_assert(MaxWholeFileSize == qsizetype(512) * 1024 * 1024, "the usage names the input limit");
 
 struct Arguments {
     bool encrypt = false;
@@ -126,7 +143,7 @@ std::optional<DocumentKey> obtainKey(const Arguments &arguments, QString *error)
         *error = QStringLiteral("Heslo může mít nejvýše %1 znaků.").arg(MaxPasswordLength);
         break;
     case PasswordVerdict::OutsideCodePage:
-        *error = QStringLiteral("Heslo obsahuje znaky, které kódová stránka 1250 nezná: %1")
+        *error = QStringLiteral("Heslo obsahuje znaky, které kódová stránka 1250 nezná: %1.")
                      .arg(check.refusedCharacters);
         break;
     case PasswordVerdict::Usable:
@@ -136,14 +153,25 @@ std::optional<DocumentKey> obtainKey(const Arguments &arguments, QString *error)
     return std::move(check.key);
 }
 
+// Straight to the descriptor: stdio's buffer would report a full disk only when it is flushed,
+// and then without the system's reason.
 bool writeStandardOutput(QByteArrayView data, QString *error)
 {
     QFile out;
-    if (out.open(stdout, QIODevice::WriteOnly) && out.write(data.data(), data.size()) == data.size()
-        && out.flush())
+    std::optional<FileFailure> failure;
+    if (!out.open(STDOUT_FILENO, QIODevice::WriteOnly | QIODevice::Unbuffered))
+        failure = FileFailure{FileFailure::Step::Open, out.errorString()};
+    else
+        failure = writeAllTo(out, data);
+    if (!failure)
         return true;
-    *error = QStringLiteral("Standardní výstup nelze zapsat: %1").arg(out.errorString());
+    *error = QStringLiteral("Standardní výstup nelze zapsat: %1").arg(failure->reason);
     return false;
+}
+
+QString cannotCreate(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Soubor %1 nelze vytvořit ani nahradit: %2").arg(nativePath(path), reason);
 }
 
 // Replaces the file only once everything is written: a failure leaves no partial file.
@@ -154,9 +182,9 @@ bool writeFile(const QString &path, QByteArrayView data, QString *error)
     const std::optional<FileFailure> failure = writeWholeFile(path, data);
     if (!failure)
         return true;
-    const QString message = failure->step == FileFailure::Step::Open ? QStringLiteral("Soubor %1 nelze vytvořit: %2")
-                                                                     : QStringLiteral("Soubor %1 nelze zapsat: %2");
-    *error = message.arg(nativePath(path), failure->reason);
+    *error = failure->step == FileFailure::Step::Open
+                 ? cannotCreate(path, failure->reason)
+                 : QStringLiteral("Soubor %1 nelze zapsat: %2").arg(nativePath(path), failure->reason);
     return false;
 }
 
@@ -174,19 +202,24 @@ int encrypt(QByteArray &buffer, const DocumentKey &key, const QString &output)
     return Success;
 }
 
-int decrypt(QByteArray &&stored, const DocumentKey &key, const QString &output)
+int decrypt(QByteArray &&stored, const DocumentKey &key, const QString &input, const QString &output)
 {
     const std::optional<OpenedDocument> opened = openDocument(std::move(stored), key);
     if (!opened) {
         printError(QStringLiteral("Chybné heslo."));
         return WrongPassword;
     }
+    // What could be read of a damaged document is still written: it may be all the user has.
+    if (opened->damaged)
+        printError(QStringLiteral("Soubor %1 je poškozený (například zkrácený): zapíše se text, který se podařilo "
+                                  "přečíst, bez posledního řádku.")
+                       .arg(nativePath(input)));
     QString error;
     if (!writeFile(output, opened->text, &error)) {
         printError(error);
         return Failure;
     }
-    return Success;
+    return opened->damaged ? Damaged : Success;
 }
 
 } // namespace
@@ -218,6 +251,13 @@ int main(int argc, char *argv[])
         printError(message.arg(nativePath(arguments->input), failure->reason));
         return Failure;
     }
+    // Nor for an output that will be refused.
+    if (arguments->output != u"-") {
+        if (const std::optional<QString> refusal = replacementRefusal(arguments->output)) {
+            printError(cannotCreate(arguments->output, *refusal));
+            return Failure;
+        }
+    }
 
     QString error;
     const std::optional<DocumentKey> key = obtainKey(*arguments, &error);
@@ -226,5 +266,5 @@ int main(int argc, char *argv[])
         return Failure;
     }
     return arguments->encrypt ? encrypt(buffer, *key, arguments->output)
-                              : decrypt(std::move(buffer), *key, arguments->output);
+                              : decrypt(std::move(buffer), *key, arguments->input, arguments->output);
 }

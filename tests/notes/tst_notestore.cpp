@@ -4,9 +4,12 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtEndian>
+
+#include <cerrno>
 
 namespace {
 
@@ -120,6 +123,51 @@ private slots:
         QCOMPARE(c->GetStream(QStringLiteral("777777")), QByteArray("new"));
     }
 
+    // Entries stored out of order, with names met again in another letter case, load as if put
+    // one by one in the file's order: sorted, first spelling, later bytes.
+    void outOfOrderFileLoadsAsPutInFileOrder()
+    {
+        QRandomGenerator random(23);
+        QList<QByteArray> pool;
+        for (int key = 0; key < 64; ++key) {
+            QByteArray name(6, '7');
+            for (int line = 0; line < 6; ++line)
+                if (key & (1 << line))
+                    name[line] = '8';
+            pool.append(name);
+        }
+        const QByteArray letters = "abcz\xe1\xe8\xfd";  // á, č, ý in the notes' single bytes
+        for (int i = 0; i < 100; ++i) {
+            QByteArray name;
+            for (int length = 1 + random.bounded(3); length > 0; --length)
+                name.append(letters[random.bounded(int(letters.size()))]);
+            pool.append(name);
+        }
+
+        QByteArray file;
+        StreamContainer putInFileOrder;
+        const int count = 3000;
+        for (int i = 0; i < count; ++i) {
+            QByteArray name = i % 1000 == 999 ? QByteArray() : pool[random.bounded(int(pool.size()))];
+            if (random.bounded(2))
+                name = QString::fromLatin1(name).toUpper().toLatin1();  // the same name, in capitals
+            const QByteArray data = QByteArray::number(i);
+            file += entry(name, data);
+            putInFileOrder.PutStream(QString::fromLatin1(name), data);
+        }
+
+        const std::optional<StreamContainer> loaded = StreamContainer::fromBytes(Header + int32(count) + file);
+        QVERIFY(loaded);
+        QVERIFY(loaded->count() < count);  // names met again are in it once
+        QCOMPARE(loaded->names(), putInFileOrder.names());
+        QCOMPARE(loaded->toBytes(), putInFileOrder.toBytes());
+
+        // The same entries stored in order load to the same container.
+        const std::optional<StreamContainer> sorted = StreamContainer::fromBytes(putInFileOrder.toBytes());
+        QVERIFY(sorted);
+        QCOMPARE(sorted->toBytes(), putInFileOrder.toBytes());
+    }
+
     void missingFileIsRefused()
     {
         StreamContainer c;
@@ -168,7 +216,8 @@ private slots:
             const FileSizeLimit limit(1024);
             QVERIFY(!c.SaveContainer(path(), &error));
         }
-        QVERIFY2(error.startsWith(QStringLiteral("Cannot create file ") + QDir::toNativeSeparators(path())), qPrintable(error));
+        // The system's reason for a full disk follows the name.
+        QCOMPARE(error, QStringLiteral("Cannot create file %1\n%2").arg(QDir::toNativeSeparators(path()), qt_error_string(EFBIG)));
         QCOMPARE(readFile(path()), old);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files), QStringList({"Poznamky.str"}));  // no leftovers
 
