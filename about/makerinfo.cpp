@@ -3,7 +3,8 @@
 MakerInfo hexoraMaker()
 {
     // The addresses stay under the reserved ".example" domain until the maker publishes real ones,
-    // so the program never sends anyone to a stranger's site.
+    // so the program never sends anyone to a stranger's site. The help is the program's own guide,
+    // where the installation puts it.
     return {
         QStringLiteral("Volně šiřitelný program"),
         QStringLiteral("© Tarvo"),
@@ -13,6 +14,6 @@ MakerInfo hexoraMaker()
         QStringLiteral("Znak"),
         QStringLiteral("http://www.tarvo.example/hexora"),
         QStringLiteral("mailto:hexora@tarvo.example"),
-        QStringLiteral("http://www.tarvo.example/hexora/napoveda.html"),
+        QStringLiteral(HEXORA_INSTALLED_GUIDE),
     };
 }

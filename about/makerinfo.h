@@ -11,7 +11,7 @@ struct MakerInfo {
     QString emblem;       // name of the embedded picture
     QString webAddress;   // the maker's web page, shown as a link
     QString mailAddress;  // "mailto:" and the maker's e-mail address, shown as a link
-    QString helpAddress;  // the help page "&Nápověda..." opens
+    QString helpAddress;  // the installed user guide's first page, which "&Nápověda..." opens
 };
 
 MakerInfo hexoraMaker();

@@ -291,8 +291,8 @@ void MainWindow::connectMenu()
     connect(m.NajitVKnize, &QAction::triggered, m_findInBook, &FindInBook::showInFront);
     connect(m.Najtvuloenchsouborech1, &QAction::triggered, m_findInFiles, &FindInFiles::showInFront);
 
-    connect(m.Napoveda1, &QAction::triggered, this,
-            [this] { showHelpPage(hexoraMaker().helpAddress, *m_services.web, *m_services.prompts); });
+    connect(m.Napoveda1, &QAction::triggered, new HelpCommand(hexoraMaker().helpAddress, *m_services.web, this),
+            &HelpCommand::open);
     connect(m.OProgramu1, &QAction::triggered, m_about, &AboutBox::showBox);
 }
 

@@ -1,5 +1,6 @@
 #include "about/aboutbox.h"
 #include "about/help.h"
+#include "about/helpwindow.h"
 #include "about/makerinfo.h"
 #include "mainwindow/mainmenu.h"
 #include "tests/mainwindow/tablefixture.h"
@@ -7,9 +8,16 @@
 #include "tests/support/fakeweblauncher.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
 
 namespace {
 
@@ -17,7 +25,27 @@ MakerInfo testMaker()
 {
     return {QStringLiteral("Ukázková kopie"), QStringLiteral("© Výrobce"), QStringLiteral("první\ndruhý\ntřetí"),
             QStringLiteral("Znak"), QStringLiteral("http://www.vyrobce.example/"),
-            QStringLiteral("mailto:info@vyrobce.example"), QStringLiteral("http://www.vyrobce.example/napoveda")};
+            QStringLiteral("mailto:info@vyrobce.example"), QStringLiteral("/usr/share/doc/vyrobce/index.html")};
+}
+
+// Clicks the first link to href as a user would; false when the page has no such link.
+bool clickLink(QTextBrowser &browser, const QString &href)
+{
+    const QTextDocument *document = browser.document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            if (fragment.charFormat().anchorHref() != href)
+                continue;
+            QTextCursor middle(browser.document());
+            middle.setPosition(fragment.position() + fragment.length() / 2);
+            browser.setTextCursor(middle);
+            browser.ensureCursorVisible();
+            QTest::mouseClick(browser.viewport(), Qt::LeftButton, {}, browser.cursorRect(middle).center());
+            return true;
+        }
+    }
+    return false;
 }
 
 } // namespace
@@ -133,24 +161,117 @@ private slots:
         QVERIFY(box->isVisible());  // the box stays
     }
 
-    void helpPage_data()
+    // The browser gets a page it can read: the installed guide when it is there, else a copy of
+    // the embedded one, pictures beside the pages, in a private folder that goes with the command.
+    void guideForTheBrowser_data()
     {
-        QTest::addColumn<bool>("works");
-        QTest::addColumn<QList<FakePrompts::Shown>>("shown");
-        QTest::newRow("browser starts") << true << QList<FakePrompts::Shown>();
-        QTest::newRow("no browser")
-            << false
-            << QList<FakePrompts::Shown>{{FakePrompts::Shown::Error, QStringLiteral("Nelze otevřít internetový prohlížeč."),
-                                          QStringLiteral("Chyba")}};
+        QTest::addColumn<bool>("installed");
+        QTest::newRow("installed guide") << true;
+        QTest::newRow("embedded guide only") << false;
     }
 
-    void helpPage()
+    void guideForTheBrowser()
     {
-        QFETCH(bool, works);
-        m_web.works = works;
-        showHelpPage(QStringLiteral("http://www.vyrobce.example/napoveda"), m_web, m_prompts);
-        QCOMPARE(m_web.opened, QStringList{QStringLiteral("http://www.vyrobce.example/napoveda")});
-        QTEST(m_prompts.shown, "shown");
+        QFETCH(bool, installed);
+        QTemporaryDir installation;
+        const QString installedPage = installation.filePath(QStringLiteral("napoveda/index.html"));
+        if (installed) {
+            QVERIFY(QDir(installation.path()).mkpath(QStringLiteral("napoveda")));
+            QFile page(installedPage);
+            QVERIFY(page.open(QIODevice::WriteOnly));
+        }
+
+        QWidget window;
+        QString folder;
+        {
+            HelpCommand help(installedPage, m_web, &window);
+            help.open();
+            help.open();
+            QCOMPARE(m_web.opened.size(), 2);
+            QCOMPARE(m_web.opened.at(1), m_web.opened.at(0));  // written once
+            QVERIFY(!help.helpWindow());
+
+            const QUrl address(m_web.opened.first(), QUrl::StrictMode);
+            QVERIFY2(address.isLocalFile(), qPrintable(m_web.opened.first()));
+            const QFileInfo page(address.toLocalFile());
+            folder = page.absolutePath();
+            if (installed) {
+                QCOMPARE(page.absoluteFilePath(), QFileInfo(installedPage).absoluteFilePath());
+                return;
+            }
+            QCOMPARE(page.fileName(), QStringLiteral("index.html"));
+            const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther
+                                              | QFile::WriteOther | QFile::ExeOther;
+            QVERIFY(!(QFileInfo(folder).permissions() & others));
+            const QDir guide(QStringLiteral(":/help"));
+            for (const QString &name : guide.entryList(QDir::Files)) {
+                QFile embedded(guide.filePath(name));
+                QFile copied(QDir(folder).filePath(name));
+                QVERIFY(embedded.open(QIODevice::ReadOnly));
+                QVERIFY2(copied.open(QIODevice::ReadOnly), qPrintable(name));
+                QVERIFY2(copied.readAll() == embedded.readAll(), qPrintable(name));
+            }
+        }
+        QVERIFY2(!QFileInfo::exists(folder), qPrintable(folder));
+    }
+
+    // No browser: the guide opens in the program's own window, which keeps to the guide's pages.
+    void helpWindowWithoutBrowser()
+    {
+        m_web.works = false;
+        QWidget window;
+        HelpCommand help(QString(), m_web, &window);
+        help.open();
+        QCOMPARE(m_web.opened.size(), 1);  // the browser is tried first
+        HelpWindow *shown = help.helpWindow();
+        QVERIFY(shown && shown->isVisible());
+        QTextBrowser *browser = shown->browser();
+        const QUrl contents(QStringLiteral("qrc:/help/index.html"));
+        const QUrl firstStep(QStringLiteral("qrc:/help/konzultace.html"));
+        QCOMPARE(browser->source(), contents);
+        QCOMPARE(shown->windowTitle(), browser->documentTitle());
+
+        const auto button = [shown](const char *name, const QString &caption) {
+            auto *b = shown->findChild<QToolButton *>(QLatin1String(name));
+            return b && b->text() == caption && !b->toolTip().isEmpty() ? b : nullptr;
+        };
+        QToolButton *back = button("backButton", QStringLiteral("Zpět"));
+        QToolButton *forward = button("forwardButton", QStringLiteral("Vpřed"));
+        QToolButton *home = button("homeButton", QStringLiteral("Obsah"));
+        QVERIFY(back && forward && home);
+        QVERIFY(!back->isEnabled() && !forward->isEnabled());
+
+        const QString contentsTitle = shown->windowTitle();
+        QVERIFY(clickLink(*browser, QStringLiteral("konzultace.html")));
+        QCOMPARE(browser->source(), firstStep);
+        QCOMPARE(shown->windowTitle(), browser->documentTitle());
+        QVERIFY(shown->windowTitle() != contentsTitle);
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(browser->source(), contents);
+        QCOMPARE(shown->windowTitle(), contentsTitle);
+        QTest::mouseClick(forward, Qt::LeftButton);
+        QCOMPARE(browser->source(), firstStep);
+        QTest::mouseClick(home, Qt::LeftButton);
+        QCOMPARE(browser->source(), contents);
+
+        // The guide has no links out of itself; were one added, it would not be followed here.
+        browser->setHtml(QStringLiteral("<p><a href='http://www.vyrobce.example/'>web</a></p>"
+                                        "<p><a href='../hexora/Logo.png'>znak</a></p>"));
+        for (const QString &outside : {QStringLiteral("http://www.vyrobce.example/"), QStringLiteral("../hexora/Logo.png")}) {
+            QVERIFY(clickLink(*browser, outside));
+            QCOMPARE(browser->source(), contents);
+        }
+        QVERIFY(browser->toPlainText().startsWith(QLatin1String("web")));
+        QTest::mouseClick(home, Qt::LeftButton);
+
+        // Closed and asked for again: the same window, at the contents.
+        QVERIFY(clickLink(*browser, QStringLiteral("konzultace.html")));
+        shown->close();
+        help.open();
+        QCOMPARE(help.helpWindow(), shown);
+        QVERIFY(shown->isVisible());
+        QCOMPARE(browser->source(), contents);
+        QCOMPARE(window.findChildren<HelpWindow *>().size(), 1);
     }
 
     // The main window's "Nápo&věda" menu: one about box, shown modeless; help through the launcher.
@@ -170,7 +291,13 @@ private slots:
         QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
         t.menu().Napoveda1->trigger();
-        QCOMPARE(t.web.opened, QStringList{hexoraMaker().helpAddress});
+        QCOMPARE(t.web.opened.size(), 1);
+        QVERIFY(QFileInfo::exists(QUrl(t.web.opened.first()).toLocalFile()));
+        QVERIFY(!t.window->findChild<HelpWindow *>());
+        t.web.works = false;
+        t.menu().Napoveda1->trigger();
+        auto *helpWindow = t.window->findChild<HelpWindow *>();
+        QVERIFY(helpWindow && helpWindow->isVisible());
         QVERIFY(t.prompts.shown.isEmpty());
         QVERIFY(!hexoraMaker().webAddress.isEmpty());
         QVERIFY(hexoraMaker().mailAddress.startsWith(QLatin1String("mailto:")));

@@ -1,14 +1,21 @@
 // The user guide embedded under ":/help": strict pages that the text browser shows as written,
 // with every link, anchor and picture in place.
 
+#include "mainwindow/tablekeys.h"
 #include "tests/about/guidekeys.h"
+#include "tests/mainwindow/tablefixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMetaMethod>
 #include <QSet>
+#include <QSignalSpy>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -156,6 +163,87 @@ QStringList shownImages(const QTextDocument &document)
     return images;
 }
 
+
+QStringList guideTableKeys(QString *error)
+{
+    return ::keysInGuideTable(embedded(QStringLiteral("klavesy.html")), u"klavesy", error);
+}
+
+QString portable(QKeyCombination key)
+{
+    return QKeySequence(key).toString(QKeySequence::PortableText);
+}
+
+// The menu bar's own keys: Alt and a menu's underlined letter, and every item's shortcut.
+QStringList menuKeys(const QList<QAction *> &actions, bool menuBar)
+{
+    QStringList keys;
+    for (const QAction *action : actions) {
+        if (menuBar && !QKeySequence::mnemonic(action->text()).isEmpty())
+            keys << QKeySequence::mnemonic(action->text()).toString(QKeySequence::PortableText);
+        for (const QKeySequence &shortcut : action->shortcuts())
+            keys << shortcut.toString(QKeySequence::PortableText);
+        if (action->menu())
+            keys << menuKeys(action->menu()->actions(), false);
+    }
+    return keys;
+}
+
+// What a released key makes the window's keys do, as their signals tell; empty when nothing.
+QString commandOf(TableKeys &keys, QKeyCombination key)
+{
+    std::vector<std::unique_ptr<QSignalSpy>> spies;
+    const QMetaObject &meta = TableKeys::staticMetaObject;
+    for (int i = meta.methodOffset(); i < meta.methodCount(); ++i) {
+        if (meta.method(i).methodType() == QMetaMethod::Signal)
+            spies.push_back(std::make_unique<QSignalSpy>(&keys, meta.method(i)));
+    }
+    QKeyEvent release(QEvent::KeyRelease, key.key(), key.keyboardModifiers());
+    if (!keys.keyReleased(&release))
+        return QString();
+    QStringList command;
+    for (const auto &spy : spies) {
+        for (const QList<QVariant> &arguments : *spy) {
+            QStringList values;
+            for (const QVariant &argument : arguments)
+                values << argument.toString();
+            command << QString::fromLatin1(spy->signal()) + values.join(u',');
+        }
+    }
+    return command.join(u';');
+}
+
+// The main window's own keys, each with a modifier only when that changes what the key does:
+// Shift or Alt with F1 does what F1 does, so the table names F1 alone.
+QStringList tableKeys()
+{
+    QWidget window;
+    TableKeys keys(&window);
+    QList<Qt::Key> candidates{Qt::Key_Escape, Qt::Key_Tab, Qt::Key_Backspace, Qt::Key_Return, Qt::Key_Enter,
+                              Qt::Key_Insert, Qt::Key_Delete, Qt::Key_Pause, Qt::Key_Print, Qt::Key_Home,
+                              Qt::Key_End, Qt::Key_Left, Qt::Key_Up, Qt::Key_Right, Qt::Key_Down, Qt::Key_PageUp,
+                              Qt::Key_PageDown, Qt::Key_Space, Qt::Key_Menu};
+    for (int key = Qt::Key_F1; key <= Qt::Key_F24; ++key)
+        candidates << Qt::Key(key);
+    for (int key = Qt::Key_0; key <= Qt::Key_9; ++key)
+        candidates << Qt::Key(key);
+    for (int key = Qt::Key_A; key <= Qt::Key_Z; ++key)
+        candidates << Qt::Key(key);
+
+    QStringList handled;
+    for (const Qt::Key key : candidates) {
+        const QString plain = commandOf(keys, key);
+        if (!plain.isEmpty())
+            handled << portable(key);
+        for (const Qt::Modifier modifier : {Qt::SHIFT, Qt::CTRL, Qt::ALT}) {
+            const QString command = commandOf(keys, modifier | key);
+            if (!command.isEmpty() && command != plain)
+                handled << portable(modifier | key);
+        }
+    }
+    return handled;
+}
+
 } // namespace
 
 class TestGuide : public QObject {
@@ -177,6 +265,7 @@ private slots:
     void keysInGuideTable_data();
     void keysInGuideTable();
     void shortcutTableListsTheProgramsKeys();
+    void shortcutTableListsEveryKeyOfTheMainWindow();
 };
 
 void TestGuide::guideIsEmbedded()
@@ -357,6 +446,24 @@ void TestGuide::shortcutTableListsTheProgramsKeys()
         expected << QStringLiteral("F%1").arg(f) << QStringLiteral("Ctrl+F%1").arg(f);
     for (const QString &key : expected)
         QVERIFY2(keys.contains(key), qPrintable(key + QStringLiteral(" is missing from the table")));
+}
+
+// Taken from the program itself, so a shortcut or a key added later cannot miss the table.
+void TestGuide::shortcutTableListsEveryKeyOfTheMainWindow()
+{
+    QString error;
+    const QStringList listed = guideTableKeys(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    PrivateSettings settings;
+    Table t;
+    const QStringList menu = menuKeys(t.window->menuBar()->actions(), true);
+    QVERIFY(menu.contains(QStringLiteral("Alt+S")) && menu.contains(QStringLiteral("Ctrl+C")));
+    const QStringList table = tableKeys();
+    QVERIFY(table.contains(QStringLiteral("F1")) && table.contains(QStringLiteral("Ctrl+F1")));
+
+    for (const QString &key : menu + table)
+        QVERIFY2(listed.contains(key), qPrintable(key + QStringLiteral(" is missing from the table")));
 }
 
 QTEST_MAIN(TestGuide)
