@@ -52,8 +52,9 @@ AboutBox::AboutBox(const MakerInfo &maker, WebLauncher &launcher, Prompts &promp
     panel->setGeometry(0, 0, 614, 257);
 
     QLabel *emblem = label(panel, QStringLiteral("emblem"), QString(), {9, 15, 230, 200});
-    emblem->setPixmap(QPixmap::fromImage(ResourceLookup::picture(maker.emblem)));
     emblem->setScaledContents(true);
+    m_emblem = emblem;
+    m_emblemName = maker.emblem;
     label(panel, QStringLiteral("noticeLine"), maker.noticeLine, {9, 224, 232, 24});
     label(panel, QStringLiteral("title"), QStringLiteral("Hexora"), {267, 9, 279, 32})->setFont(pixelFont(font(), 23));
     label(panel, QStringLiteral("version"), QStringLiteral("Verze 2.1"), {267, 40, 279, 24})->setFont(pixelFont(font(), 20));
@@ -91,6 +92,15 @@ QLabel *AboutBox::link(QWidget *parent, const QString &name, const QString &addr
     l->setCursor(Qt::PointingHandCursor);
     l->installEventFilter(this);
     return l;
+}
+
+void AboutBox::showEvent(QShowEvent *event)
+{
+    // The emblem is decoded when the box is first shown: start-up does not wait for a picture
+    // that most runs never show.
+    if (m_emblem->pixmap().isNull())
+        m_emblem->setPixmap(QPixmap::fromImage(ResourceLookup::picture(m_emblemName)));
+    QDialog::showEvent(event);
 }
 
 void AboutBox::showBox()

@@ -25,6 +25,7 @@ public:
     QLabel *mailLink() const { return m_mailLink; }
 
 protected:
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -35,5 +36,7 @@ private:
     Prompts &m_prompts;
     QLabel *m_webLink = nullptr;
     QLabel *m_mailLink = nullptr;
+    QLabel *m_emblem = nullptr;
+    QString m_emblemName;
     bool m_placed = false;
 };

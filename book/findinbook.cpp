@@ -47,7 +47,7 @@ int findWindowScalePercent(int clientWidth)
     return static_cast<int>(clientWidth * 0.2824858757);
 }
 
-FindInBook::FindInBook(Prompts &prompts, const BookText &book, QWidget *parent)
+FindInBook::FindInBook(Prompts &prompts, const BookText *book, QWidget *parent)
     : QWidget(parent, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , m_prompts(prompts)
@@ -183,7 +183,7 @@ void FindInBook::searchHexagrams()
         m_searched[place - 1] = true;
         const Figure figure = searchPlaceFigure(place);
         ReadingText lines;
-        const QString heading = appendHexagramBlock(lines, figure, true, m_book);
+        const QString heading = appendHexagramBlock(lines, figure, true, book());
         m_buffer = inViewerForm(joinReading(lines));
         const qsizetype found = findText(m_buffer, phrase, 0, options());
         if (found < 0)
@@ -199,6 +199,11 @@ void FindInBook::searchHexagrams()
     m_searched.fill(false);
     m_nextHexagram->setEnabled(false);
     m_prompts.information(kNotFound);
+}
+
+const BookText &FindInBook::book() const
+{
+    return m_book ? *m_book : BookText::embedded();
 }
 
 void FindInBook::showMatch(const Figure &figure, const QString &heading, int position, int length)

@@ -43,8 +43,9 @@ class FindInBook : public QWidget {
     Q_OBJECT
 
 public:
-    explicit FindInBook(Prompts &prompts, const BookText &book = BookText::embedded(),
-                        QWidget *parent = nullptr);
+    // The book is read from the program's own text when the first search needs it, unless
+    // another book is given.
+    explicit FindInBook(Prompts &prompts, const BookText *book = nullptr, QWidget *parent = nullptr);
 
     // The viewer the found hexagrams are shown in. Its showing, hiding and the clicks in its
     // text steer the search in the open hexagram.
@@ -96,7 +97,9 @@ private:
     void viewerHidden();
 
     Prompts &m_prompts;
-    const BookText &m_book;
+    const BookText &book() const;
+
+    const BookText *m_book;
     QPointer<BookViewer> m_viewer;
 
     QLineEdit *m_phrase = nullptr;          // Edit1

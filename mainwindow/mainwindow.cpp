@@ -127,7 +127,7 @@ void MainWindow::createSecondaryWindows()
 {
     // Created once, in this order, hidden; they live as long as the program.
     Prompts &prompts = *m_services.prompts;
-    m_findInBook = new FindInBook(prompts, BookText::embedded(), this);
+    m_findInBook = new FindInBook(prompts, nullptr, this);
     m_findInFiles = new FindInFiles(*this, *m_documents, this);
     m_passwordDialog = new PasswordDialog(this);
     m_files = std::make_unique<DocumentFiles>(*m_documents, *this, *m_passwordDialog);

@@ -13,8 +13,11 @@ QtSoundPlayer::~QtSoundPlayer() = default;
 void QtSoundPlayer::setSound(const QString &name)
 {
     SoundPlayer::setSound(name);
-    // Loading runs in the background, so the sound is usually ready when it is played.
-    prepare();
+    // Only a sound already in use is loaded anew now. The audio system itself starts with the
+    // first sound played: start-up does not wait for it, and a program that never plays a sound
+    // never starts it.
+    if (m_effect)
+        prepare();
 }
 
 void QtSoundPlayer::play()

@@ -85,6 +85,8 @@ private slots:
         const auto *emblem = box.findChild<QLabel *>(QStringLiteral("emblem"));
         QCOMPARE(emblem->geometry(), QRect(9, 15, 230, 200));
         QVERIFY(emblem->hasScaledContents());
+        QVERIFY(emblem->pixmap().isNull());  // decoded when first shown
+        box.show();
         QCOMPARE(emblem->pixmap().size(), QSize(230, 200));
     }
 

@@ -58,7 +58,7 @@ class TestFindInBook : public QObject {
     {
         m_find.reset();
         m_viewer = std::make_unique<BookViewer>();
-        m_find = std::make_unique<FindInBook>(m_prompts, book);
+        m_find = std::make_unique<FindInBook>(m_prompts, &book);
         m_find->setViewer(m_viewer.get());
         m_found = std::make_unique<QSignalSpy>(m_find.get(), &FindInBook::hexagramFound);
         m_find->showInFront();
