@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 
+#include <algorithm>
+
 namespace {
 
 // Ctrl+F9 belongs to the main window; F9 with any other set of modifiers closes a book window.
@@ -44,8 +46,12 @@ QRect BookWindow::place() const
 
 void BookWindow::setPlace(const QRect &place)
 {
+    // Counted in 64 bits: QRect's own width() overflows for corners far apart.
+    const auto extent = [](int first, int last) {
+        return int(std::clamp<qint64>(qint64(last) - first + 1, 0, QWIDGETSIZE_MAX));
+    };
     move(place.topLeft());
-    resize(place.size());
+    resize(extent(place.left(), place.right()), extent(place.top(), place.bottom()));
 }
 
 void BookWindow::watchKeys(QWidget *control)

@@ -40,6 +40,10 @@ const std::array<MarginField, 4> &marginFields()
 
 constexpr int TitlePixelSize = 20;
 
+// A stored margin the spin edits could not show counts as one that cannot be read.
+static_assert(SettingRange::sideMargin == ValueRange{0, PageMargins::MaxSide});
+static_assert(SettingRange::topOrBottomMargin == ValueRange{0, PageMargins::MaxTopOrBottom});
+
 } // namespace
 
 PageMargins readPageMargins(SettingsStore &store, QStringList *errors)
@@ -54,16 +58,17 @@ PageMargins readPageMargins(SettingsStore &store, QStringList *errors)
 
 QStringList writePageMargins(SettingsStore &store, const PageMargins &margins)
 {
-    // A key that cannot be created shows as the failure of the first write, which names the value.
+    // A file that cannot be read shows as the failure of the first write, which names the value.
     store.open(true);
     QStringList errors;
     try {
         for (const MarginField &field : marginFields())
             store.writeInteger(field.setting, margins.*field.margin);
+        store.close();
     } catch (const SettingsError &error) {
         errors.append(error.message());
+        store.close(); // not open any more: only lets the reading go
     }
-    store.close();
     return errors;
 }
 
@@ -124,12 +129,12 @@ PageMarginsDialog::PageMarginsDialog(Printer &printer, Prompts &prompts, QWidget
     layout->addLayout(fields);
     layout->addLayout(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-
-    loadStoredMargins();
+    // The stored margins come from the start-up's reading of the settings, or when first needed.
 }
 
-PageMargins PageMarginsDialog::margins() const
+PageMargins PageMarginsDialog::margins()
 {
+    readStoredMarginsOnce();
     PageMargins margins;
     for (int i = 0; i < 4; ++i)
         margins.*marginFields()[i].margin = m_spinEdits[i]->value();
@@ -138,18 +143,29 @@ PageMargins PageMarginsDialog::margins() const
 
 void PageMarginsDialog::setMargins(const PageMargins &margins)
 {
-    // Values out of a spin edit's range (a hand-edited settings file) are brought into it.
+    m_storedMarginsRead = true;
     for (int i = 0; i < 4; ++i)
         m_spinEdits[i]->setValue(margins.*marginFields()[i].margin);
 }
 
-void PageMarginsDialog::loadStoredMargins()
+QStringList PageMarginsDialog::loadStoredMargins(SettingsStore &store)
 {
-    SettingsStore store;
     QStringList errors;
     setMargins(readPageMargins(store, &errors));
-    for (const QString &error : std::as_const(errors))
+    return errors;
+}
+
+void PageMarginsDialog::reloadStoredMargins()
+{
+    SettingsStore store;
+    for (const QString &error : loadStoredMargins(store))
         m_prompts.error(error);
+}
+
+void PageMarginsDialog::readStoredMarginsOnce()
+{
+    if (!m_storedMarginsRead)
+        reloadStoredMargins();
 }
 
 void PageMarginsDialog::drawPagePreview()
@@ -179,11 +195,12 @@ void PageMarginsDialog::done(int result)
 {
     QDialog::done(result);
     // What was changed and not confirmed with OK is dropped.
-    loadStoredMargins();
+    reloadStoredMargins();
 }
 
 void PageMarginsDialog::showEvent(QShowEvent *event)
 {
+    readStoredMarginsOnce();
     QDialog::showEvent(event);
     drawPagePreview();
     adjustSize();

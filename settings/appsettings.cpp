@@ -3,6 +3,7 @@
 #include "platform/paths.h"
 #include "settings/settingsstore.h"
 
+#include <QDir>
 #include <QHash>
 
 namespace {
@@ -17,26 +18,27 @@ const QString defaultFontText = QStringLiteral("Arial CE,11,0000,$00E8F4D0");
 QList<SettingDefinition> makeDefinitions()
 {
     using enum ValueType;
+    using namespace SettingRange;
     const QVariant computed;
     return {
         {Setting::FontM1, String, defaultFontText, true},
         {Setting::ColorM1, String, QStringLiteral("clBlack"), true},
         {Setting::FS, Boolean, true, true},
         {Setting::PC, Boolean, true, true},
-        {Setting::F2Left, Integer, computed, true},
-        {Setting::F2Top, Integer, computed, true},
-        {Setting::F2Height, Integer, computed, true},
-        {Setting::F2Width, Integer, computed, true},
-        {Setting::F3Left, Integer, computed, true},
-        {Setting::F3Top, Integer, computed, true},
-        {Setting::F3Height, Integer, computed, true},
-        {Setting::F3Width, Integer, computed, true},
-        {Setting::F9Left, Integer, computed, true},
-        {Setting::F9Top, Integer, computed, true},
-        {Setting::F10Left, Integer, computed, true},
-        {Setting::F10Top, Integer, computed, true},
-        {Setting::MMColPanelTop, Integer, computed, true},
-        {Setting::MMColPanelLeft, Integer, computed, true},
+        {Setting::F2Left, Integer, computed, true, windowPosition},
+        {Setting::F2Top, Integer, computed, true, windowPosition},
+        {Setting::F2Height, Integer, computed, true, windowSize},
+        {Setting::F2Width, Integer, computed, true, windowSize},
+        {Setting::F3Left, Integer, computed, true, windowPosition},
+        {Setting::F3Top, Integer, computed, true, windowPosition},
+        {Setting::F3Height, Integer, computed, true, windowSize},
+        {Setting::F3Width, Integer, computed, true, windowSize},
+        {Setting::F9Left, Integer, computed, true, windowPosition},
+        {Setting::F9Top, Integer, computed, true, windowPosition},
+        {Setting::F10Left, Integer, computed, true, windowPosition},
+        {Setting::F10Top, Integer, computed, true, windowPosition},
+        {Setting::MMColPanelTop, Integer, computed, true, windowPosition},
+        {Setting::MMColPanelLeft, Integer, computed, true, windowPosition},
         {Setting::CisHex, Boolean, true, true},
         {Setting::VyvHex, Boolean, false, true},
         {Setting::VDHex, Boolean, true, true},
@@ -48,10 +50,10 @@ QList<SettingDefinition> makeDefinitions()
         {Setting::CisZv, Integer, storedRandomSound, true},
         {Setting::Rychle, Boolean, false, true},
         {Setting::Dir, String, QString(), false},
-        {Setting::SpE1, Integer, 20, false},
-        {Setting::SpE2, Integer, 20, false},
-        {Setting::SpE3, Integer, 25, false},
-        {Setting::SpE4, Integer, 15, false},
+        {Setting::SpE1, Integer, 20, false, sideMargin},
+        {Setting::SpE2, Integer, 20, false, sideMargin},
+        {Setting::SpE3, Integer, 25, false, topOrBottomMargin},
+        {Setting::SpE4, Integer, 15, false, topOrBottomMargin},
     };
 }
 
@@ -65,6 +67,60 @@ int soundFromNumber(int number)
     return number >= 1 && number <= 6 ? number : randomSound;
 }
 
+QString nativePath(const QString &path)
+{
+    return QDir::toNativeSeparators(path);
+}
+
+QString outOfRange(const QString &name, qint64 value, const ValueRange &range)
+{
+    return QStringLiteral("Hodnota nastavení %1 = %2 je mimo rozsah %3 až %4; platí výchozí hodnota.")
+        .arg(name)
+        .arg(value)
+        .arg(range.minimum)
+        .arg(range.maximum);
+}
+
+// The colours a colour text can stand for: an RGB colour, a system colour or clNone.
+bool isStoredColor(ColorValue color)
+{
+    constexpr ColorValue lastSystemColor = clSystemColor + 24;
+    return color <= 0x00FFFFFF || (color >= clSystemColor && color <= lastSystemColor) || color == clNone;
+}
+
+QString invalidColor(const QString &name, ColorValue color)
+{
+    return QStringLiteral("Barva %1 v hodnotě nastavení %2 není platná barva; platí výchozí barva.")
+        .arg(ColorToText(color), name);
+}
+
+// Reads through the key the caller holds open, or opens it for one reader and closes it again.
+// A reading the caller holds (one that found no key) is left to the caller, so the readers after
+// the first do not read the file anew.
+class KeyForReading {
+public:
+    explicit KeyForReading(SettingsStore &store)
+        : m_store(store), m_callerOpened(store.isOpen()), m_callerHeld(store.holdsReading())
+    {
+        m_open = m_callerOpened || store.open(false);
+    }
+    ~KeyForReading()
+    {
+        if (!m_callerOpened && (m_open || !m_callerHeld))
+            m_store.close(); // nothing was written, so nothing can fail
+    }
+    KeyForReading(const KeyForReading &) = delete;
+    KeyForReading &operator=(const KeyForReading &) = delete;
+
+    bool isOpen() const { return m_open; }
+
+private:
+    SettingsStore &m_store;
+    bool m_callerOpened;
+    bool m_callerHeld;
+    bool m_open = false;
+};
+
 // Reads values that may be missing. A value that cannot be read counts as missing, and its
 // message is collected, so that one bad value does not keep the others from being read.
 class ValueReader {
@@ -72,7 +128,18 @@ public:
     ValueReader(const SettingsStore &store, QStringList *errors) : m_store(store), m_errors(errors) {}
 
     std::optional<QString> string(const QString &name) { return read(name, &SettingsStore::readString); }
-    std::optional<int> integer(const QString &name) { return read(name, &SettingsStore::readInteger); }
+    // An integer outside the value's range counts as one that cannot be read.
+    std::optional<int> integer(const QString &name)
+    {
+        const std::optional<int> value = read(name, &SettingsStore::readInteger);
+        if (!value)
+            return value;
+        const ValueRange range = settingRange(name);
+        if (range.contains(*value))
+            return value;
+        note(outOfRange(name, *value, range));
+        return std::nullopt;
+    }
     std::optional<bool> boolean(const QString &name) { return read(name, &SettingsStore::readBool); }
 
     // The value, or the default of the settings table.
@@ -85,8 +152,14 @@ public:
         try {
             apply();
         } catch (const SettingsError &error) {
-            note(error);
+            note(error.message());
         }
+    }
+
+    void note(const QString &message)
+    {
+        if (m_errors)
+            m_errors->append(message);
     }
 
 private:
@@ -98,15 +171,9 @@ private:
         try {
             return (m_store.*readValue)(name);
         } catch (const SettingsError &error) {
-            note(error);
+            note(error.message());
             return std::nullopt;
         }
-    }
-
-    void note(const SettingsError &error)
-    {
-        if (m_errors)
-            m_errors->append(error.message());
     }
 
     const SettingsStore &m_store;
@@ -130,6 +197,14 @@ QVariant settingDefault(const QString &name)
     return {};
 }
 
+ValueRange settingRange(const QString &name)
+{
+    for (const SettingDefinition &definition : settingDefinitions())
+        if (definition.name.compare(name, Qt::CaseInsensitive) == 0)
+            return definition.range;
+    return {};
+}
+
 StoredChoices designedChoices()
 {
     return StoredChoices{};
@@ -138,8 +213,12 @@ StoredChoices designedChoices()
 QStringList LoadSettings(SettingsStore &store, StoredChoices &choices)
 {
     QStringList errors;
-    if (!store.keyExists() || !store.open(false))
+    const KeyForReading key(store);
+    if (!key.isOpen()) {
+        if (!store.readProblem().isEmpty())
+            errors.append(store.readProblem());
         return errors;
+    }
     ValueReader read(store, &errors);
 
     if (const auto dir = read.string(Setting::Dir))
@@ -147,15 +226,38 @@ QStringList LoadSettings(SettingsStore &store, StoredChoices &choices)
 
     // The default first: a font text that fails halfway keeps the parts it set, the rest stays
     // at the default.
+    const int designedSize = choices.editorFont.pointSize;
     choices.editorFont.color = documentTextColor;
     choices.editorFont.bold = choices.editorFont.italic = false;
     choices.editorFont.underline = choices.editorFont.strikeOut = false;
-    if (const auto text = read.string(Setting::FontM1))
+    if (const auto text = read.string(Setting::FontM1)) {
         read.report([&] { TextToFont(*text, choices.editorFont); });
+        // A size no font can be drawn in leaves the editor empty.
+        if (!SettingRange::fontSize.contains(choices.editorFont.pointSize)) {
+            read.note(QStringLiteral("Velikost písma %1 v hodnotě nastavení %2 je mimo rozsah %3 až %4; "
+                                     "platí výchozí velikost.")
+                          .arg(choices.editorFont.pointSize)
+                          .arg(QString(Setting::FontM1))
+                          .arg(SettingRange::fontSize.minimum)
+                          .arg(SettingRange::fontSize.maximum));
+            choices.editorFont.pointSize = designedSize;
+        }
+        if (!isStoredColor(choices.editorFont.color)) {
+            read.note(invalidColor(Setting::FontM1, choices.editorFont.color));
+            choices.editorFont.color = documentTextColor;
+        }
+    }
 
     choices.editorBackground = clBlack;
-    if (const auto text = read.string(Setting::ColorM1))
-        read.report([&] { choices.editorBackground = TextToColor(*text); });
+    if (const auto text = read.string(Setting::ColorM1)) {
+        read.report([&] {
+            const ColorValue color = TextToColor(*text);
+            if (isStoredColor(color))
+                choices.editorBackground = color;
+            else
+                read.note(invalidColor(Setting::ColorM1, color));
+        });
+    }
 
     choices.fuSiTicked = read.booleanOrDefault(Setting::FS);
     choices.byComputerTicked = read.booleanOrDefault(Setting::PC);
@@ -176,8 +278,6 @@ QStringList LoadSettings(SettingsStore &store, StoredChoices &choices)
     choices.silverCoins = read.booleanOrDefault(Setting::SMince);
     choices.sound = soundFromNumber(read.integerOrDefault(Setting::CisZv));
     choices.fastRotation = read.booleanOrDefault(Setting::Rychle);
-
-    store.close();
     return errors;
 }
 
@@ -215,7 +315,7 @@ QStringList SaveSettings(SettingsStore &store, const StoredChoices &choices, con
         {Setting::Rychle, choices.fastRotation},
     };
 
-    // A key that cannot be created shows as the failure of the first write, which names the value.
+    // A file that cannot be read shows as the failure of the first write, which names the value.
     store.open(true);
     QStringList errors;
     try {
@@ -232,10 +332,11 @@ QStringList SaveSettings(SettingsStore &store, const StoredChoices &choices, con
             case ValueType::Boolean: store.writeBool(definition.name, value.toBool()); break;
             }
         }
+        store.close();
     } catch (const SettingsError &error) {
         errors.append(error.message());
+        store.close(); // not open any more: only lets the reading go
     }
-    store.close();
     return errors;
 }
 
@@ -256,20 +357,15 @@ StoredChoices restoredDefaults(const StoredChoices &current)
 
 std::optional<int> readWindowValue(SettingsStore &store, const QString &name, QStringList *errors)
 {
-    const bool wasOpen = store.isOpen();
-    if (!wasOpen && !store.open(false))
-        return std::nullopt;
-    const std::optional<int> value = ValueReader(store, errors).integer(name);
-    if (!wasOpen)
-        store.close();
-    return value;
+    const KeyForReading key(store);
+    return key.isOpen() ? ValueReader(store, errors).integer(name) : std::nullopt;
 }
 
 WindowPlaces LoadWindowPlaces(SettingsStore &store, const WindowPlaces &defaults, QStringList *errors)
 {
     WindowPlaces places = defaults;
-    const bool wasOpen = store.isOpen();
-    if (!wasOpen && !store.open(false))
+    const KeyForReading key(store);
+    if (!key.isOpen())
         return places;
     ValueReader reader(store, errors);
     const auto read = [&reader](QLatin1String name, int fallback) { return reader.integer(name).value_or(fallback); };
@@ -287,9 +383,19 @@ WindowPlaces LoadWindowPlaces(SettingsStore &store, const WindowPlaces &defaults
     };
     places.bookViewer = readRect(Setting::F2Left, Setting::F2Top, Setting::F2Height, Setting::F2Width, defaults.bookViewer);
     places.bookContents = readRect(Setting::F3Left, Setting::F3Top, Setting::F3Height, Setting::F3Width, defaults.bookContents);
-    if (!wasOpen)
-        store.close();
     return places;
+}
+
+QString settingsProblemsText(const QStringList &problems, const QString &filePath)
+{
+    if (problems.isEmpty())
+        return {};
+    QString text = QStringLiteral("Soubor nastavení %1 nelze použít celý. Místo toho, co z něj použít nelze, "
+                                  "platí výchozí hodnoty:")
+                       .arg(nativePath(filePath));
+    for (const QString &problem : problems)
+        text += u'\n' + problem;
+    return text;
 }
 
 QString resolveInstallDir(const StoredChoices &choices)

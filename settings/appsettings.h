@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <QVariant>
 
+#include <limits>
 #include <optional>
 
 class SettingsStore;
@@ -53,6 +54,28 @@ constexpr QLatin1String SpE4{"SpE4"};
 
 enum class ValueType { String, Integer, Boolean };
 
+// The integers a value may hold; a stored number outside counts as a value that cannot be read.
+struct ValueRange {
+    int minimum = std::numeric_limits<int>::min();
+    int maximum = std::numeric_limits<int>::max();
+
+    constexpr bool contains(qint64 value) const { return value >= minimum && value <= maximum; }
+    friend constexpr bool operator==(const ValueRange &, const ValueRange &) = default;
+};
+
+namespace SettingRange {
+// Left and top of the secondary windows and of the hexagram panel: room for a row of several large
+// screens on either side of the primary one. With the sizes below, no sum of a window's place and
+// size can leave the integers a window system counts in.
+constexpr ValueRange windowPosition{-16384, 16384};
+constexpr ValueRange windowSize{1, 16384};
+// The page margins in millimetres, as far as the page-margins dialog lets them go.
+constexpr ValueRange sideMargin{0, 80};
+constexpr ValueRange topOrBottomMargin{0, 120};
+// The editor's font size in points, as far as the font dialog lets it go.
+constexpr ValueRange fontSize{1, 512};
+} // namespace SettingRange
+
 struct SettingDefinition {
     QString name;
     ValueType type;
@@ -60,6 +83,9 @@ struct SettingDefinition {
     // window and panel places, which their window computes from the main window's size.
     QVariant defaultValue;
     bool writtenBySave; // by "&Uložit nastavení"
+    // Integers only. The wood and the sound take any number (those outside their items select the
+    // random item), so they keep the whole range.
+    ValueRange range = {};
 };
 
 // Every value of the settings key: first the ones "&Uložit nastavení" writes, in the order it
@@ -68,6 +94,8 @@ struct SettingDefinition {
 const QList<SettingDefinition> &settingDefinitions();
 // The default of a value of the table above.
 QVariant settingDefault(const QString &name);
+// The range of an integer value of the table above.
+ValueRange settingRange(const QString &name);
 
 // The wood and sound items; 0 stands for the random item of each menu.
 constexpr int randomWood = 0;   // "Zobrazovat náhodně"; 1 to 4 are "Dřevo 1" to "Dřevo 4"
@@ -112,13 +140,31 @@ struct WindowPlaces {
 // editor font "Arial CE" 11 pt in the system's window colours, no arrangement ticked.
 StoredChoices designedChoices();
 
+// Reading at start. LoadSettings, LoadWindowPlaces, readWindowValue and the page-margins dialog's
+// reading each use the key the caller holds open; when it is not open, each opens it for itself and
+// closes it again. So the main window reads the file once by opening one store before the first of
+// them and closing it after the last:
+//
+//     SettingsStore store;
+//     store.open(false);             // the one reading, kept also when there is no key
+//     QStringList problems = LoadSettings(store, choices);
+//     LoadWindowPlaces(store, defaults, &problems);
+//     problems += marginsDialog.loadStoredMargins(store);
+//     store.close();
+//     ... once the splash is gone: settingsProblemsText(problems, store.filePath())
+//
+// None of them shows anything: each value that cannot be read (of another type, out of its
+// range, a malformed font or colour) adds one message to the list and takes its default.
+
 // Reads the main window's values into choices. With no key, choices stay as they are; otherwise
 // each value present is taken, and each one missing takes its default. A value that cannot be read
-// adds its message to the result and takes its default; the others are read as usual.
+// adds its message to the result and takes its default; the others are read as usual. A settings
+// file that exists but cannot be read at all gives its own message.
 QStringList LoadSettings(SettingsStore &store, StoredChoices &choices);
 
-// Writes the choices and the window places, creating the key when missing. Stops at the first
-// value that cannot be written and returns its message; the values before it stay written.
+// Writes the choices and the window places, creating the key when missing, in one replacement of
+// the file; the store is closed afterwards. When the file cannot be written, nothing of it is, and
+// the one message names the first value, the file and the system's reason.
 // The panel place is written only when it is known. Never writes Dir or the page margins.
 QStringList SaveSettings(SettingsStore &store, const StoredChoices &choices, const WindowPlaces &places);
 
@@ -133,9 +179,13 @@ StoredChoices restoredDefaults(const StoredChoices &current);
 WindowPlaces LoadWindowPlaces(SettingsStore &store, const WindowPlaces &defaults, QStringList *errors);
 
 // One integer value read by a secondary window at its creation, without creating the key; none
-// when the key or the value is missing, or when it cannot be read (its message is then added to
-// errors, if given).
+// when the key or the value is missing, or when it cannot be read or lies outside its range (its
+// message is then added to errors, if given).
 std::optional<int> readWindowValue(SettingsStore &store, const QString &name, QStringList *errors);
+
+// The messages of reading the settings at start as one text for one message box: a heading that
+// names the file, then one line for each problem. Empty when there are none.
+QString settingsProblemsText(const QStringList &problems, const QString &filePath);
 
 // The installation directory: Dir as stored, or the user's own data directory without it.
 QString resolveInstallDir(const StoredChoices &choices);

@@ -1,237 +1,42 @@
 #include "settings/settingsstore.h"
 
 #include "platform/paths.h"
+#include "platform/wholefile.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QList>
-#include <QSaveFile>
+#include <QScopeGuard>
 
-#include <algorithm>
-#include <optional>
+#include <utility>
 
 namespace {
-
-const QLatin1String fileSignature("REGEDIT4");
-const QLatin1String dwordPrefix("dword:");
-
-// One line of the key: a value that could be read, or a line kept as it was.
-struct Line {
-    enum class Kind { String, Integer, Unreadable };
-
-    Kind kind = Kind::Unreadable;
-    QString name;
-    QString text;       // String
-    quint32 number = 0; // Integer
-    QString rawLine;    // Unreadable
-
-    bool holds(const QString &valueName) const
-    {
-        return kind != Kind::Unreadable && name.compare(valueName, Qt::CaseInsensitive) == 0;
-    }
-};
-
-struct KeyContents {
-    bool keyPresent = false;
-    QList<Line> lines;
-
-    // The last of several values with one name wins, as when the file is read top to bottom.
-    const Line *find(const QString &name) const
-    {
-        for (auto it = lines.crbegin(); it != lines.crend(); ++it)
-            if (it->holds(name))
-                return &*it;
-        return nullptr;
-    }
-};
-
-QString quoted(const QString &text)
-{
-    QString result;
-    result.reserve(text.size() + 2);
-    result += u'"';
-    for (const QChar c : text) {
-        switch (c.unicode()) {
-        case u'\\': result += QLatin1String("\\\\"); break;
-        case u'"': result += QLatin1String("\\\""); break;
-        case u'\n': result += QLatin1String("\\n"); break;
-        case u'\r': result += QLatin1String("\\r"); break;
-        default: result += c;
-        }
-    }
-    result += u'"';
-    return result;
-}
-
-// Reads a quoted text starting at pos (at its opening quote) and moves pos past the closing quote.
-std::optional<QString> unquote(QStringView line, qsizetype &pos)
-{
-    if (pos >= line.size() || line[pos] != u'"')
-        return std::nullopt;
-    QString result;
-    for (++pos; pos < line.size(); ++pos) {
-        const QChar c = line[pos];
-        if (c == u'"') {
-            ++pos;
-            return result;
-        }
-        if (c != u'\\') {
-            result += c;
-            continue;
-        }
-        if (++pos == line.size())
-            return std::nullopt;
-        switch (line[pos].unicode()) {
-        case u'\\': result += u'\\'; break;
-        case u'"': result += u'"'; break;
-        case u'n': result += u'\n'; break;
-        case u'r': result += u'\r'; break;
-        default: return std::nullopt;
-        }
-    }
-    return std::nullopt; // no closing quote
-}
-
-int hexDigitValue(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
-        return u - u'0';
-    if (u >= u'a' && u <= u'f')
-        return u - u'a' + 10;
-    if (u >= u'A' && u <= u'F')
-        return u - u'A' + 10;
-    return -1;
-}
-
-std::optional<Line> parseValue(QStringView line)
-{
-    Line value;
-    qsizetype pos = 0;
-    const auto name = unquote(line, pos);
-    if (!name || pos >= line.size() || line[pos] != u'=')
-        return std::nullopt;
-    value.name = *name;
-    ++pos;
-
-    if (pos < line.size() && line[pos] == u'"') {
-        const auto text = unquote(line, pos);
-        if (!text || pos != line.size())
-            return std::nullopt;
-        value.kind = Line::Kind::String;
-        value.text = *text;
-        return value;
-    }
-
-    const QStringView data = line.mid(pos);
-    if (!data.startsWith(dwordPrefix, Qt::CaseInsensitive))
-        return std::nullopt;
-    const QStringView digits = data.mid(dwordPrefix.size());
-    if (digits.isEmpty() || digits.size() > 8)
-        return std::nullopt;
-    quint32 number = 0;
-    for (const QChar c : digits) {
-        const int digit = hexDigitValue(c);
-        if (digit < 0)
-            return std::nullopt;
-        number = number << 4 | quint32(digit);
-    }
-    value.kind = Line::Kind::Integer;
-    value.number = number;
-    return value;
-}
-
-QString lineText(const Line &line)
-{
-    switch (line.kind) {
-    case Line::Kind::String:
-        return quoted(line.name) + u'=' + quoted(line.text);
-    case Line::Kind::Integer:
-        return quoted(line.name) + u'=' + dwordPrefix
-               + QStringLiteral("%1").arg(line.number, 8, 16, QLatin1Char('0'));
-    case Line::Kind::Unreadable:
-        break;
-    }
-    return line.rawLine;
-}
-
-QString sectionHeader()
-{
-    return u'[' + QString(SettingsStore::keyPath) + u']';
-}
-
-KeyContents parse(const QString &fileText)
-{
-    KeyContents contents;
-    bool inKey = false;
-    const QList<QStringView> fileLines = QStringView(fileText).split(u'\n');
-    for (QStringView raw : fileLines) {
-        if (raw.endsWith(u'\r'))
-            raw.chop(1);
-        const QStringView line = raw.trimmed();
-        if (line.isEmpty() || line == fileSignature)
-            continue;
-        if (line.startsWith(u'[') && line.endsWith(u']')) {
-            inKey = line.compare(sectionHeader(), Qt::CaseInsensitive) == 0;
-            contents.keyPresent = contents.keyPresent || inKey;
-            continue;
-        }
-        if (!inKey)
-            continue;
-        if (auto value = parseValue(line))
-            contents.lines.append(std::move(*value));
-        else
-            contents.lines.append(Line{Line::Kind::Unreadable, {}, {}, 0, raw.toString()});
-    }
-    return contents;
-}
 
 QString nativePath(const QString &path)
 {
     return QDir::toNativeSeparators(path);
 }
 
-// The key as the file holds it now; nothing when the file exists but cannot be read (it must then
-// not be overwritten, or its values would be lost). A missing file is a missing key.
-std::optional<KeyContents> load(const QString &path, QString *problem)
-{
-    QFile file(path);
-    if (!file.exists())
-        return KeyContents{};
-    if (!file.open(QIODevice::ReadOnly)) {
-        *problem = nativePath(path) + QLatin1String(": ") + file.errorString();
-        return std::nullopt;
-    }
-    QString text = QString::fromUtf8(file.readAll());
-    if (text.startsWith(QChar::ByteOrderMark))
-        text.remove(0, 1);
-    return parse(text);
-}
+// The settings file as it is now: its bytes, none when there is no file, or why it cannot be read.
+struct FileState {
+    std::optional<QByteArray> bytes;
+    QString problem;
+};
 
-bool save(const QString &path, const KeyContents &contents, QString *problem)
+FileState readSettingsFile(const QString &path)
 {
-    QString text = QString(fileSignature) + QLatin1String("\n\n") + sectionHeader() + u'\n';
-    for (const Line &line : contents.lines)
-        text += lineText(line) + u'\n';
-
-    const QString folder = QFileInfo(path).absolutePath();
-    if (!QDir().mkpath(folder)) {
-        *problem = nativePath(folder) + QLatin1String(": cannot create the folder");
-        return false;
-    }
-    // Unbuffered, so that a write a full disk cuts short shows in write()'s count; a buffered
-    // save file flushes inside commit() and can report success for a shortened file.
-    QSaveFile file(path);
-    const QByteArray bytes = text.toUtf8();
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || file.write(bytes) != bytes.size()
-        || !file.commit()) {
-        const QString reason = file.error() != QFileDevice::NoError ? file.errorString()
-                                                                    : QStringLiteral("the file was not written whole");
-        *problem = nativePath(path) + QLatin1String(": ") + reason;
-        return false;
-    }
-    return true;
+    const QFileInfo info(path);
+    if (!info.exists())
+        return {};
+    // A device or a pipe named as the settings file would never end or never answer; it is not
+    // read, and so never replaced either.
+    if (!info.isFile())
+        return {std::nullopt, QStringLiteral("Soubor nastavení %1 nelze přečíst: není to obyčejný soubor.")
+                                  .arg(nativePath(path))};
+    FileContents contents = readWholeFile(path);
+    if (contents.failure)
+        return {std::nullopt, QStringLiteral("Soubor nastavení %1 nelze přečíst: %2")
+                                  .arg(nativePath(path), contents.failure->reason)};
+    return {std::move(contents.bytes), {}};
 }
 
 SettingsError invalidType(const QString &name)
@@ -239,45 +44,9 @@ SettingsError invalidType(const QString &name)
     return SettingsError(QStringLiteral("Invalid data type for '%1'").arg(name));
 }
 
-SettingsError failedToSet(const QString &name, const QString &details = {})
+QString failedToSet(const QString &name)
 {
-    return SettingsError(QStringLiteral("Failed to set data for '%1'").arg(name), details);
-}
-
-Line readValue(const QString &path, bool open, const QString &name, Line::Kind kind)
-{
-    QString problem;
-    const auto contents = open ? load(path, &problem) : std::nullopt;
-    const Line *value = contents ? contents->find(name) : nullptr;
-    if (!value || value->kind != kind)
-        throw invalidType(name);
-    return *value;
-}
-
-void writeValue(const QString &path, bool open, Line value)
-{
-    if (!open)
-        throw failedToSet(value.name);
-    QString problem;
-    auto contents = load(path, &problem);
-    if (!contents)
-        throw failedToSet(value.name, problem);
-
-    contents->keyPresent = true;
-    QList<Line> &lines = contents->lines;
-    const auto first = std::find_if(lines.begin(), lines.end(),
-                                    [&](const Line &line) { return line.holds(value.name); });
-    if (first == lines.end()) {
-        lines.append(value);
-    } else {
-        const qsizetype index = first - lines.begin();
-        lines[index] = value;
-        lines.erase(std::remove_if(lines.begin() + index + 1, lines.end(),
-                                   [&](const Line &line) { return line.holds(value.name); }),
-                    lines.end());
-    }
-    if (!save(path, *contents, &problem))
-        throw failedToSet(value.name, problem);
+    return QStringLiteral("Failed to set data for '%1'").arg(name);
 }
 
 } // namespace
@@ -286,62 +55,184 @@ SettingsStore::SettingsStore() : SettingsStore(Paths::settingsFile()) {}
 
 SettingsStore::SettingsStore(QString filePath) : m_filePath(std::move(filePath)) {}
 
+SettingsStore::~SettingsStore()
+{
+    try {
+        close();
+    } catch (const SettingsError &) {
+        // Nobody is left to tell; writers that care close the store themselves.
+    }
+}
+
+SettingsStore::SettingsStore(SettingsStore &&other) noexcept
+    : m_filePath(std::move(other.m_filePath))
+    , m_open(std::exchange(other.m_open, false))
+    , m_file(std::exchange(other.m_file, std::nullopt))
+    , m_readBytes(std::exchange(other.m_readBytes, std::nullopt))
+    , m_changes(std::exchange(other.m_changes, {}))
+    , m_readProblem(std::move(other.m_readProblem))
+{
+}
+
+SettingsStore &SettingsStore::operator=(SettingsStore &&other) noexcept
+{
+    if (this != &other) {
+        try {
+            close();
+        } catch (const SettingsError &) {
+        }
+        m_filePath = std::move(other.m_filePath);
+        m_open = std::exchange(other.m_open, false);
+        m_file = std::exchange(other.m_file, std::nullopt);
+        m_readBytes = std::exchange(other.m_readBytes, std::nullopt);
+        m_changes = std::exchange(other.m_changes, {});
+        m_readProblem = std::move(other.m_readProblem);
+    }
+    return *this;
+}
+
+bool SettingsStore::readFile()
+{
+    FileState state = readSettingsFile(m_filePath);
+    m_readProblem = state.problem;
+    if (!state.problem.isEmpty())
+        return false;
+    m_file = SettingsFile::parse(state.bytes.value_or(QByteArray()));
+    m_readBytes = std::move(state.bytes);
+    return true;
+}
+
+void SettingsStore::forgetReading()
+{
+    m_open = false;
+    m_file.reset();
+    m_readBytes.reset();
+    m_changes.clear();
+}
+
 bool SettingsStore::keyExists() const
 {
-    QString problem;
-    const auto contents = load(m_filePath, &problem);
-    return contents && contents->keyPresent;
+    if (m_file)
+        return m_file->hasKey();
+    const FileState state = readSettingsFile(m_filePath);
+    return state.problem.isEmpty() && SettingsFile::parse(state.bytes.value_or(QByteArray())).hasKey();
 }
 
 bool SettingsStore::open(bool create)
 {
-    QString problem;
-    auto contents = load(m_filePath, &problem);
-    if (!contents)
+    if (m_open)
+        return true;
+    if (!m_file && !readFile())
         return false;
-    if (!contents->keyPresent) {
+    if (!m_file->hasKey()) {
         if (!create)
             return false;
-        contents->keyPresent = true;
-        if (!save(m_filePath, *contents, &problem))
-            return false;
+        m_file->createKey();
+        m_changes.append(Change{Change::Kind::CreateKey, {}});
     }
     m_open = true;
     return true;
 }
 
+void SettingsStore::close()
+{
+    const auto forget = qScopeGuard([this] { forgetReading(); });
+    if (m_open && !m_changes.isEmpty())
+        writeChanges();
+}
+
+void SettingsStore::writeChanges()
+{
+    QString firstName;
+    for (const Change &change : std::as_const(m_changes)) {
+        if (change.kind != Change::Kind::CreateKey) {
+            firstName = change.value.name;
+            break;
+        }
+    }
+    const auto failure = [&](const QString &details) {
+        const QString first = firstName.isEmpty()
+                                  ? QStringLiteral("Klíč nastavení %1 nelze vytvořit.").arg(QString(keyPath))
+                                  : failedToSet(firstName);
+        return SettingsError(first + u'\n' + details, details);
+    };
+
+    // Another store may have written the file since it was read here: then the changes made here
+    // go onto what it holds now, so that neither undoes the other's values.
+    const FileState now = readSettingsFile(m_filePath);
+    if (!now.problem.isEmpty())
+        throw failure(now.problem);
+    if (now.bytes != m_readBytes) {
+        SettingsFile current = SettingsFile::parse(now.bytes.value_or(QByteArray()));
+        for (const Change &change : std::as_const(m_changes)) {
+            switch (change.kind) {
+            case Change::Kind::CreateKey: current.createKey(); break;
+            case Change::Kind::Set:
+                current.createKey();
+                current.set(change.value);
+                break;
+            case Change::Kind::Remove: current.remove(change.value.name); break;
+            }
+        }
+        *m_file = std::move(current);
+    }
+
+    const QByteArray bytes = m_file->bytes();
+    if (now.bytes && bytes == *now.bytes)
+        return; // the file holds these values already
+    // A folder that cannot be made shows in the write's own reason.
+    QDir().mkpath(QFileInfo(m_filePath).absolutePath());
+    if (const std::optional<FileFailure> written = writeWholeFile(m_filePath, bytes))
+        throw failure(QStringLiteral("Nastavení nelze uložit do souboru %1: %2")
+                          .arg(nativePath(m_filePath), written->reason));
+}
+
 bool SettingsStore::valueExists(const QString &name) const
 {
-    if (!m_open)
-        return false;
-    QString problem;
-    const auto contents = load(m_filePath, &problem);
-    return contents && contents->find(name);
+    return m_open && m_file->find(name);
+}
+
+const SettingsValue &SettingsStore::readValue(const QString &name, SettingsValue::Kind kind) const
+{
+    const SettingsValue *value = m_open ? m_file->find(name) : nullptr;
+    if (!value || value->kind != kind)
+        throw invalidType(name);
+    return *value;
 }
 
 QString SettingsStore::readString(const QString &name) const
 {
-    return readValue(m_filePath, m_open, name, Line::Kind::String).text;
+    return readValue(name, SettingsValue::Kind::String).text;
 }
 
 int SettingsStore::readInteger(const QString &name) const
 {
-    return qint32(readValue(m_filePath, m_open, name, Line::Kind::Integer).number);
+    return qint32(readValue(name, SettingsValue::Kind::Integer).number);
 }
 
 bool SettingsStore::readBool(const QString &name) const
 {
-    return readValue(m_filePath, m_open, name, Line::Kind::Integer).number != 0;
+    return readValue(name, SettingsValue::Kind::Integer).number != 0;
+}
+
+void SettingsStore::write(const SettingsValue &value)
+{
+    if (!m_open) {
+        const QString first = failedToSet(value.name);
+        throw m_readProblem.isEmpty() ? SettingsError(first) : SettingsError(first + u'\n' + m_readProblem, m_readProblem);
+    }
+    m_file->set(value);
+    m_changes.append(Change{Change::Kind::Set, value});
 }
 
 void SettingsStore::writeString(const QString &name, const QString &value)
 {
-    writeValue(m_filePath, m_open, Line{Line::Kind::String, name, value, 0, {}});
+    write(SettingsValue{SettingsValue::Kind::String, name, value, 0});
 }
 
 void SettingsStore::writeInteger(const QString &name, int value)
 {
-    writeValue(m_filePath, m_open, Line{Line::Kind::Integer, name, {}, quint32(value), {}});
+    write(SettingsValue{SettingsValue::Kind::Integer, name, {}, quint32(value)});
 }
 
 void SettingsStore::writeBool(const QString &name, bool value)
@@ -351,12 +242,8 @@ void SettingsStore::writeBool(const QString &name, bool value)
 
 bool SettingsStore::deleteValue(const QString &name)
 {
-    if (!m_open)
+    if (!m_open || !m_file->remove(name))
         return false;
-    QString problem;
-    auto contents = load(m_filePath, &problem);
-    if (!contents || !contents->find(name))
-        return false;
-    contents->lines.removeIf([&](const Line &line) { return line.holds(name); });
-    return save(m_filePath, *contents, &problem);
+    m_changes.append(Change{Change::Kind::Remove, SettingsValue{SettingsValue::Kind::Integer, name, {}, 0}});
+    return true;
 }

@@ -116,7 +116,11 @@ void InstallationRemover::removeSettingsValues()
         return; // no key, nothing to remove
     for (const QLatin1String name : removedSettings)
         store.deleteValue(name); // a value that is not there is passed over
-    store.close();
+    try {
+        store.close();
+    } catch (const SettingsError &) {
+        // Values that cannot be removed stay without a word, as files that cannot be deleted do.
+    }
 }
 
 void InstallationRemover::removeMenuEntries()

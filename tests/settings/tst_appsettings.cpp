@@ -1,12 +1,19 @@
 #include "settings/appsettings.h"
 #include "settings/settingsstore.h"
+#include "tests/settings/filewrites.h"
 
+#include <QDir>
 #include <QFile>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <limits>
+
 Q_DECLARE_METATYPE(WindowPlaces)
+Q_DECLARE_METATYPE(FontSpec)
 
 namespace {
 
@@ -201,6 +208,8 @@ private slots:
             s.writeInteger(Setting::ColorM1, 3);
             s.writeString(Setting::FS, QStringLiteral("true"));
             s.writeBool(Setting::PC, false);
+            s.writeInteger(Setting::MMColPanelTop, std::numeric_limits<int>::max());
+            s.writeInteger(Setting::MMColPanelLeft, 20);
             s.writeString(Setting::CisZv, QStringLiteral("3"));
             s.writeBool(Setting::Rychle, true);
         });
@@ -209,7 +218,11 @@ private slots:
                  QStringList({QStringLiteral("'clNavyBlue' is not a valid integer value"),
                               QStringLiteral("Invalid data type for 'ColorM1'"),
                               QStringLiteral("Invalid data type for 'FS'"),
+                              QStringLiteral("Hodnota nastavení MMColPanelTop = 2147483647 je mimo rozsah "
+                                             "-16384 až 16384; platí výchozí hodnota."),
                               QStringLiteral("Invalid data type for 'CisZv'")}));
+        QCOMPARE(choices.panelTop, std::nullopt);
+        QCOMPARE(choices.panelLeft, 20);
         QVERIFY(choices.editorFont == (FontSpec{QStringLiteral("Courier"), 10, false, true, false, false, rgbValue(208, 244, 232)}));
         QCOMPARE(choices.editorBackground, clBlack);
         QVERIFY(choices.fuSiTicked);
@@ -270,14 +283,32 @@ private slots:
         QVERIFY(first.contains("\"Dir\"=\"/opt/hexora\"\n\"SpE1\"=dword:0000001e\n\"FontM1\"="));
     }
 
+    // All values go to the file in one write, or none: a failure leaves the old file and names the
+    // first value, the file and the system's reason.
+    void saveIsOneWrite()
+    {
+        SettingsStore store = keyWith([](SettingsStore &s) { s.writeInteger(Setting::SpE1, 30); });
+        FileWrites writes(m_path);
+        QVERIFY(writes.isValid());
+        QCOMPARE(SaveSettings(store, unusualChoices(), somePlaces), QStringList());
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(SaveSettings(store, designedChoices(), somePlaces), QStringList());
+        QCOMPARE(writes.count(), 1);
+        QCOMPARE(SaveSettings(store, designedChoices(), somePlaces), QStringList());
+        QCOMPARE(writes.count(), 0); // the file holds these values already
+    }
+
     void saveReportsTheFirstValueItCannotWrite()
     {
         QFile blocker(m_dir.filePath(QStringLiteral("blocker")));
         QVERIFY(blocker.open(QIODevice::WriteOnly));
         blocker.close();
-        SettingsStore store(blocker.fileName() + QStringLiteral("/Hexora2.1.reg"));
+        const QString path = blocker.fileName() + QStringLiteral("/Hexora2.1.reg");
+        SettingsStore store(path);
         QCOMPARE(SaveSettings(store, designedChoices(), somePlaces),
-                 QStringList(QStringLiteral("Failed to set data for 'FontM1'")));
+                 QStringList(QStringLiteral("Failed to set data for 'FontM1'\nNastavení nelze uložit do souboru %1: %2")
+                                 .arg(QDir::toNativeSeparators(path), QString::fromLocal8Bit(std::strerror(ENOTDIR)))));
+        QVERIFY(!store.isOpen());
     }
 
     void restoringDefaultsKeepsArrangementModeAndPlaces()
@@ -320,6 +351,152 @@ private slots:
         QVERIFY(!store.isOpen());
     }
 
+    // A stored number outside its value's range counts as one that cannot be read: its message,
+    // then its default. The edges of each range are still good.
+    void numbersOutsideTheirRange_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("stored");
+        QTest::addColumn<QString>("message"); // empty: the number is taken
+
+        const auto outside = [](const char *name, qint64 value, int minimum, int maximum) {
+            return QStringLiteral("Hodnota nastavení %1 = %2 je mimo rozsah %3 až %4; platí výchozí hodnota.")
+                .arg(QLatin1String(name)).arg(value).arg(minimum).arg(maximum);
+        };
+        constexpr int largest = std::numeric_limits<int>::max();
+        constexpr int smallest = std::numeric_limits<int>::min();
+        QTest::newRow("viewer width 7fffffff") << "F2Width" << largest << outside("F2Width", largest, 1, 16384);
+        QTest::newRow("viewer height 100000") << "F2Height" << 100000 << outside("F2Height", 100000, 1, 16384);
+        QTest::newRow("contents height 0") << "F3Height" << 0 << outside("F3Height", 0, 1, 16384);
+        QTest::newRow("contents width at the edge") << "F3Width" << 16384 << QString();
+        QTest::newRow("contents left 80000000") << "F3Left" << smallest << outside("F3Left", smallest, -16384, 16384);
+        QTest::newRow("contents left 3000") << "F3Left" << 3000 << QString(); // the screen fitting moves it
+        QTest::newRow("find in book left at the edge") << "F9Left" << -16384 << QString();
+        QTest::newRow("find in files top past the edge") << "F10Top" << 16385 << outside("F10Top", 16385, -16384, 16384);
+        QTest::newRow("panel left far off") << "MMColPanelLeft" << -20000 << outside("MMColPanelLeft", -20000, -16384, 16384);
+        QTest::newRow("left margin 81") << "SpE1" << 81 << outside("SpE1", 81, 0, 80);
+        QTest::newRow("right margin 80") << "SpE2" << 80 << QString();
+        QTest::newRow("top margin 120") << "SpE3" << 120 << QString();
+        QTest::newRow("bottom margin -1") << "SpE4" << -1 << outside("SpE4", -1, 0, 120);
+    }
+    void numbersOutsideTheirRange()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, stored);
+        QFETCH(QString, message);
+        SettingsStore store = keyWith([&](SettingsStore &s) { s.writeInteger(name, stored); });
+        QStringList errors;
+        const std::optional<int> value = readWindowValue(store, name, &errors);
+        if (message.isEmpty()) {
+            QCOMPARE(value, stored);
+            QCOMPARE(errors, QStringList());
+        } else {
+            QCOMPARE(value, std::nullopt);
+            QCOMPARE(errors, QStringList(message));
+        }
+    }
+
+    // The size and colours inside the font and colour texts are numbers too: a size no font can be
+    // drawn in and a colour that is none take their defaults; the rest of the text still counts.
+    void fontAndColoursOutsideTheirRange_data()
+    {
+        QTest::addColumn<QString>("fontText");
+        QTest::addColumn<QString>("colorText");
+        QTest::addColumn<FontSpec>("font");
+        QTest::addColumn<quint32>("background");
+        QTest::addColumn<QStringList>("messages");
+
+        const auto font = [](int size, bool bold, ColorValue color) {
+            return FontSpec{QStringLiteral("Arial CE"), size, bold, false, false, false, color};
+        };
+        const auto badSize = [](const char *size) {
+            return QStringLiteral("Velikost písma %1 v hodnotě nastavení FontM1 je mimo rozsah 1 až 512; "
+                                  "platí výchozí velikost.").arg(QLatin1String(size));
+        };
+        QTest::newRow("size 2000000000") << "Arial CE,2000000000,1000,clNavy" << "clWhite"
+                                         << font(11, true, clNavy) << clWhite << QStringList{badSize("2000000000")};
+        QTest::newRow("size 0") << "Arial CE,0,0000,clNavy" << "clWhite" << font(11, false, clNavy) << clWhite
+                                << QStringList{badSize("0")};
+        QTest::newRow("size 512") << "Arial CE,512,0000,clNavy" << "clWhite" << font(512, false, clNavy) << clWhite
+                                  << QStringList{};
+        QTest::newRow("font colour that is none")
+            << "Arial CE,12,0000,$12345678" << "clWhite" << font(12, false, documentTextColor) << clWhite
+            << QStringList{QStringLiteral("Barva $12345678 v hodnotě nastavení FontM1 není platná barva; platí výchozí barva.")};
+        QTest::newRow("background past the system colours")
+            << "Arial CE,12,0000,clNavy" << "$80000019" << font(12, false, clNavy) << clBlack
+            << QStringList{QStringLiteral("Barva $80000019 v hodnotě nastavení ColorM1 není platná barva; platí výchozí barva.")};
+        QTest::newRow("last system colour and no colour")
+            << "Arial CE,12,0000,clNone" << "clInfoBk" << font(12, false, clNone) << quint32(0x80000018) << QStringList{};
+    }
+    void fontAndColoursOutsideTheirRange()
+    {
+        QFETCH(QString, fontText);
+        QFETCH(QString, colorText);
+        QFETCH(FontSpec, font);
+        QFETCH(quint32, background);
+        QFETCH(QStringList, messages);
+        SettingsStore store = keyWith([&](SettingsStore &s) {
+            s.writeString(Setting::FontM1, fontText);
+            s.writeString(Setting::ColorM1, colorText);
+        });
+        StoredChoices choices = designedChoices();
+        QCOMPARE(LoadSettings(store, choices), messages);
+        QCOMPARE(choices.editorFont, font);
+        QCOMPARE(choices.editorBackground, background);
+    }
+
+    // The readers at start share the one reading of a store the caller holds open, with or without
+    // the key: what the file holds afterwards does not reach them.
+    void readersShareTheReadingHeld()
+    {
+        SettingsStore other(m_path);
+        SettingsStore store(m_path);
+        QVERIFY(!store.open(false)); // no file: no key, and that reading is held
+        QVERIFY(other.open(true));
+        other.writeInteger(Setting::F9Left, 40);
+        other.close();
+        StoredChoices choices = designedChoices();
+        QCOMPARE(LoadSettings(store, choices), QStringList());
+        QVERIFY(choices == designedChoices());
+        QCOMPARE(readWindowValue(store, Setting::F9Left, nullptr), std::nullopt);
+        store.close();
+        QCOMPARE(readWindowValue(store, Setting::F9Left, nullptr), 40);
+
+        QVERIFY(store.open(false));
+        QVERIFY(QFile::remove(m_path));
+        QStringList errors;
+        const WindowPlaces defaults{QRect(1, 2, 3, 4), QRect(5, 6, 7, 8), QPoint(9, 10), QPoint(11, 12)};
+        QCOMPARE(LoadWindowPlaces(store, defaults, &errors).findInBook, QPoint(40, 10));
+        QCOMPARE(readWindowValue(store, Setting::F9Left, &errors), 40);
+        QVERIFY(store.isOpen());
+        store.close();
+        QCOMPARE(errors, QStringList());
+    }
+
+    void settingsFileThatCannotBeRead()
+    {
+        QVERIFY(QDir().mkpath(m_path)); // a folder where the file belongs
+        SettingsStore store(m_path);
+        StoredChoices choices = designedChoices();
+        QCOMPARE(LoadSettings(store, choices),
+                 QStringList(QStringLiteral("Soubor nastavení %1 nelze přečíst: není to obyčejný soubor.")
+                                 .arg(QDir::toNativeSeparators(m_path))));
+        QVERIFY(choices == designedChoices());
+        QVERIFY(QDir().rmdir(m_path));
+    }
+
+    void problemsMakeOneMessage()
+    {
+        QCOMPARE(settingsProblemsText({}, m_path), QString());
+        QCOMPARE(settingsProblemsText({QStringLiteral("Invalid data type for 'FS'"),
+                                       QStringLiteral("Hodnota nastavení SpE1 = 81 je mimo rozsah 0 až 80; platí výchozí hodnota.")},
+                                      QStringLiteral("/home/u/.config/Tarvo/Hexora2.1.reg")),
+                 QStringLiteral("Soubor nastavení /home/u/.config/Tarvo/Hexora2.1.reg nelze použít celý. Místo toho, "
+                                "co z něj použít nelze, platí výchozí hodnoty:\n"
+                                "Invalid data type for 'FS'\n"
+                                "Hodnota nastavení SpE1 = 81 je mimo rozsah 0 až 80; platí výchozí hodnota."));
+    }
+
     // Each window's place is read value by value: what is stored is taken, even alone; what is
     // missing or unreadable keeps its part of the place the window would have without settings.
     void windowPlaces_data()
@@ -351,6 +528,13 @@ private slots:
             << QVariantMap{{"F3Left", 9}, {"F3Top", QStringLiteral("15")}, {"F9Top", QStringLiteral("50")}}
             << with([](WindowPlaces &p) { p.bookContents.moveLeft(9); })
             << QStringList{QStringLiteral("Invalid data type for 'F9Top'"), QStringLiteral("Invalid data type for 'F3Top'")};
+        QTest::newRow("numbers a window cannot take")
+            << QVariantMap{{"F2Left", std::numeric_limits<int>::min()}, {"F2Height", std::numeric_limits<int>::max()},
+                           {"F2Width", std::numeric_limits<int>::max()}, {"F2Top", 5}}
+            << with([](WindowPlaces &p) { p.bookViewer.moveTop(5); })
+            << QStringList{QStringLiteral("Hodnota nastavení F2Left = -2147483648 je mimo rozsah -16384 až 16384; platí výchozí hodnota."),
+                           QStringLiteral("Hodnota nastavení F2Height = 2147483647 je mimo rozsah 1 až 16384; platí výchozí hodnota."),
+                           QStringLiteral("Hodnota nastavení F2Width = 2147483647 je mimo rozsah 1 až 16384; platí výchozí hodnota.")};
     }
 
     void windowPlaces()

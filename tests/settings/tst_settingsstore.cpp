@@ -1,11 +1,18 @@
 #include "settings/settingsstore.h"
+#include "tests/settings/filewrites.h"
 #include "tests/support/filesizelimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+#include <cstring>
+#include <functional>
 #include <limits>
+#include <optional>
+#include <sys/stat.h>
 
 namespace {
 
@@ -22,6 +29,11 @@ QByteArray readFile(const QString &path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+QString systemReason(int error)
+{
+    return QString::fromLocal8Bit(std::strerror(error));
 }
 
 } // namespace
@@ -68,6 +80,8 @@ private slots:
     {
         SettingsStore store(m_path);
         QVERIFY(store.open(true));
+        QVERIFY(!QFile::exists(m_path)); // written when the key is closed
+        store.close();
         QCOMPARE(readFile(m_path), header);
         QVERIFY(SettingsStore(m_path).keyExists());
     }
@@ -132,6 +146,7 @@ private slots:
         store.writeInteger(QStringLiteral("F2Left"), -2);
         store.writeBool(QStringLiteral("FS"), true);
         store.writeString(QStringLiteral("Dir"), QStringLiteral("č"));
+        store.close();
         QCOMPARE(readFile(m_path), header
                  + "\"FontM1\"=\"a\\\\b\\\"c\"\n"
                    "\"CisDr\"=dword:0000000a\n"
@@ -202,6 +217,7 @@ private slots:
 
         store.writeInteger(QStringLiteral("CisDr"), 2);
         QCOMPARE(store.readInteger(QStringLiteral("CisDr")), 2);
+        store.close();
         QVERIFY(readFile(m_path).contains(unreadable));
     }
 
@@ -212,6 +228,7 @@ private slots:
         SettingsStore store(m_path);
         QVERIFY(store.open(false));
         store.writeBool(QStringLiteral("FS"), false);
+        store.close();
         QCOMPARE(readFile(m_path), header + "\"Dir\"=\"/opt\"\n\"FS\"=dword:00000000\n\"Future\"=\"x\"\n");
     }
 
@@ -237,55 +254,217 @@ private slots:
         QCOMPARE(store.readInteger(QStringLiteral("SpE1")), 20);
     }
 
-    void keyThatCannotBeCreated()
+    // What the program does not own stays byte for byte: sections and comments around the key,
+    // values it does not know, lines it cannot read, the ending of every line.
+    void rewriteKeepsWhatItDoesNotOwn_data()
     {
-        // The folder of the settings file is taken by a file.
-        const QString blocker = m_dir.filePath(QStringLiteral("blocker"));
-        writeFile(blocker, "x");
-        SettingsStore store(blocker + QStringLiteral("/Hexora2.1.reg"));
-        QVERIFY(!store.open(true));
-        try {
-            store.writeInteger(QStringLiteral("CisZv"), 7);
-            QFAIL("no error");
-        } catch (const SettingsError &error) {
-            QCOMPARE(error.message(), QStringLiteral("Failed to set data for 'CisZv'"));
-        }
+        QTest::addColumn<QByteArray>("before");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<QByteArray>("after");
+
+        const QByteArray key = "[\\software\\Tarvo\\Hexora2.1]";
+        QTest::newRow("sections and comments around the key")
+            << "; exported by hand\nREGEDIT4\n\n[\\software\\Other]\n\"FS\"=\"not ours\"\n\n" + key
+                   + "\n\"FS\"=dword:00000001\n\n[\\software\\Later]\n\"Z\"=hex:00,01\n"
+            << "FS" << 0
+            << "; exported by hand\nREGEDIT4\n\n[\\software\\Other]\n\"FS\"=\"not ours\"\n\n" + key
+                   + "\n\"FS\"=dword:00000000\n\n[\\software\\Later]\n\"Z\"=hex:00,01\n";
+        QTest::newRow("a new value ends the key, before the blank line")
+            << "REGEDIT4\n\n" + key + "\n\"Future\"=\"x\"\n\n[\\software\\Later]\n"
+            << "CisZv" << 7
+            << "REGEDIT4\n\n" + key + "\n\"Future\"=\"x\"\n\"CisZv\"=dword:00000007\n\n[\\software\\Later]\n";
+        QTest::newRow("carriage returns")
+            << "REGEDIT4\r\n\r\n" + key + "\r\n\"FS\"=dword:00000001\r\n"
+            << "CisZv" << 7
+            << "REGEDIT4\r\n\r\n" + key + "\r\n\"FS\"=dword:00000001\r\n\"CisZv\"=dword:00000007\r\n";
+        QTest::newRow("two carriage returns before the line feed")
+            << "REGEDIT4\r\r\n\r\r\n" + key + "\r\r\n\"Dir\"=\"/opt\"\r\r\n\"FS\"=dword:00000001\r\r\n"
+            << "FS" << 0
+            << "REGEDIT4\r\r\n\r\r\n" + key + "\r\r\n\"Dir\"=\"/opt\"\r\r\n\"FS\"=dword:00000000\r\r\n";
+        QTest::newRow("unreadable lines and spaces")
+            << "REGEDIT4\n\n" + key + "\n  \"FS\"=dword:1  \n\"CisDr\"=dword:xyz\njust text\n"
+            << "CisZv" << 7
+            << "REGEDIT4\n\n" + key + "\n  \"FS\"=dword:1  \n\"CisDr\"=dword:xyz\njust text\n\"CisZv\"=dword:00000007\n";
+        QTest::newRow("byte order mark, no final line break")
+            << "\xef\xbb\xbfREGEDIT4\n\n" + key + "\n\"FS\"=dword:00000001"
+            << "CisZv" << 7
+            << "\xef\xbb\xbfREGEDIT4\n\n" + key + "\n\"FS\"=dword:00000001\n\"CisZv\"=dword:00000007\n";
+        QTest::newRow("bytes that are not UTF-8 in another section")
+            << "REGEDIT4\n\n[\\software\\Other]\n\"A\"=\"\xe9\xff\"\n\n" + key + "\n"
+            << "FS" << 1
+            << "REGEDIT4\n\n[\\software\\Other]\n\"A\"=\"\xe9\xff\"\n\n" + key + "\n\"FS\"=dword:00000001\n";
+        QTest::newRow("no key yet")
+            << QByteArray("REGEDIT4\r\n\r\n[\\software\\Other]\r\n\"A\"=\"b\"")
+            << "FS" << 1
+            << "REGEDIT4\r\n\r\n[\\software\\Other]\r\n\"A\"=\"b\"\r\n\r\n" + key + "\r\n\"FS\"=dword:00000001\r\n";
+        QTest::newRow("a value's line changed in place, its repetition dropped")
+            << "REGEDIT4\n\n" + key + "\n\"fs\"=dword:00000001\r\n\"Dir\"=\"/opt\"\n\"FS\"=dword:00000001\n"
+            << "FS" << 0
+            << "REGEDIT4\n\n" + key + "\n\"FS\"=dword:00000000\r\n\"Dir\"=\"/opt\"\n";
+    }
+    void rewriteKeepsWhatItDoesNotOwn()
+    {
+        QFETCH(QByteArray, before);
+        QFETCH(QString, name);
+        QFETCH(int, value);
+        QFETCH(QByteArray, after);
+        QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+        writeFile(m_path, before);
+
+        SettingsStore store(m_path);
+        QVERIFY(store.open(true));
+        store.writeInteger(name, value);
+        store.close();
+        QCOMPARE(readFile(m_path), after);
     }
 
-    void failedWriteLeavesOldFile()
+    // Writing back what a file holds, values and all, leaves it as it was, however it is written.
+    void unchangedRewriteKeepsTheBytes_data()
     {
-        // A file name so long that no temporary file can be made beside it fails the replacement
-        // even for the superuser, while the file itself stays readable.
-        const QString path = m_dir.filePath(QString(250, u'h'));
-        writeFile(path, header + "\"CisZv\"=dword:00000003\n");
-        const QByteArray before = readFile(path);
+        QTest::addColumn<QByteArray>("contents");
+        QTest::newRow("as the program writes it")
+            << header + "\"FontM1\"=\"Arial CE,11,0000,$00E8F4D0\"\n\"CisDr\"=dword:00000005\n";
+        QTest::newRow("edited by hand")
+            << QByteArray("; mine\r\n\xef\xbb\xbfREGEDIT4\r\r\n\r\n[\\SOFTWARE\\tarvo\\hexora2.1]\r\n"
+               "  \"CisZv\"=DWORD:0000000A  \r\n\"Dir\"=\"/opt\"\r\r\n\"fs\"=dword:1\n[\\x]\n\"FS\"=dword:00000000");
+    }
+    void unchangedRewriteKeepsTheBytes()
+    {
+        QFETCH(QByteArray, contents);
+        QVERIFY(QDir().mkpath(QFileInfo(m_path).absolutePath()));
+        writeFile(m_path, contents);
+        FileWrites writes(m_path);
+        QVERIFY(writes.isValid());
 
-        SettingsStore store(path);
+        SettingsStore store(m_path);
         QVERIFY(store.open(false));
-        try {
-            store.writeInteger(QStringLiteral("CisZv"), 4);
-            QFAIL("no error");
-        } catch (const SettingsError &error) {
-            QCOMPARE(error.message(), QStringLiteral("Failed to set data for 'CisZv'"));
-            QVERIFY(error.details().contains(QDir::toNativeSeparators(path)));
-        }
-        QCOMPARE(readFile(path), before);
-        QCOMPARE(store.readInteger(QStringLiteral("CisZv")), 3);
+        for (const char *name : {"FontM1", "Dir"})
+            if (store.valueExists(QLatin1String(name)))
+                store.writeString(QLatin1String(name), store.readString(QLatin1String(name)));
+        for (const char *name : {"CisDr", "CisZv", "FS"})
+            if (store.valueExists(QLatin1String(name)))
+                store.writeInteger(QLatin1String(name), store.readInteger(QLatin1String(name)));
+        store.close();
+        QCOMPARE(readFile(m_path), contents);
+        QCOMPARE(writes.count(), 0); // nothing changed, nothing written
     }
 
-    // A full disk cuts the rewritten file short: the write fails and the old file stays whole.
-    void diskFullLeavesOldFile()
+    // Reading at start and saving many values each touch the file once: one reading serves until
+    // the key is closed, and closing writes once.
+    void oneReadingAndOneWrite()
     {
-        const QString path = m_dir.filePath(QStringLiteral("full.reg"));
-        writeFile(path, header + "\"CisZv\"=dword:00000003\n");
-        const QByteArray before = readFile(path);
-        SettingsStore store(path);
+        SettingsStore store = openedStore();
+        store.close();
+        FileWrites writes(m_path);
+        QVERIFY(writes.isValid());
+
         QVERIFY(store.open(false));
+        for (int i = 0; i < 28; ++i)
+            store.writeInteger(QStringLiteral("Value%1").arg(i), i);
+        QCOMPARE(writes.count(), 0);
+        store.close();
+        QCOMPARE(writes.count(), 1);
+
+        // What the file holds later does not reach a reading already held.
+        QVERIFY(store.open(false));
+        writeFile(m_path, header + "\"Value1\"=dword:00000063\n");
+        QCOMPARE(store.readInteger(QStringLiteral("Value1")), 1);
+        QVERIFY(store.valueExists(QStringLiteral("Value2")));
+        store.close();
+        QVERIFY(store.open(false));
+        QCOMPARE(store.readInteger(QStringLiteral("Value1")), 99);
+    }
+
+    // Two stores of one file never undo each other's values, whichever closes last.
+    void storesKeepEachOthersValues()
+    {
+        SettingsStore first = openedStore();
+        first.writeInteger(QStringLiteral("FS"), 0);
         {
-            const FileSizeLimit diskFull(before.size() + 10);
-            QVERIFY_THROWS_EXCEPTION(SettingsError, store.writeString(QStringLiteral("FontM1"), QString(200, u'x')));
+            SettingsStore second = openedStore();
+            second.writeInteger(QStringLiteral("SpE1"), 30);
+            second.close();
         }
+        first.close();
+        SettingsStore store = openedStore(false);
+        QCOMPARE(store.readInteger(QStringLiteral("FS")), 0);
+        QCOMPARE(store.readInteger(QStringLiteral("SpE1")), 30);
+    }
+
+    // A write that fails leaves the old file whole and says which file and why, in the system's
+    // words; the first line names the first value written, as the platform words it.
+    void failedWriteNamesFileAndReason_data()
+    {
+        QTest::addColumn<QString>("fileName");
+        QTest::addColumn<int>("sizeLimit"); // 0: none
+        QTest::addColumn<QString>("reason"); // empty: whatever the system says, as long as it says something
+        // The folder of the settings file is taken by a file: no permission check, so it fails
+        // for the superuser too.
+        QTest::newRow("folder is a file") << QStringLiteral("blocker/Hexora2.1.reg") << 0 << systemReason(ENOTDIR);
+        // So long a name that no temporary file can be made beside it.
+        QTest::newRow("name too long for a temporary file") << QString(250, u'h') << 0 << QString();
+        QTest::newRow("disk full") << QStringLiteral("full.reg") << 200 << QString();
+    }
+    void failedWriteNamesFileAndReason()
+    {
+        QFETCH(QString, fileName);
+        QFETCH(int, sizeLimit);
+        QFETCH(QString, reason);
+        writeFile(m_dir.filePath(QStringLiteral("blocker")), "x");
+        const QString path = m_dir.filePath(fileName);
+        if (!fileName.startsWith(QLatin1String("blocker/")))
+            writeFile(path, header + "\"CisZv\"=dword:00000003\n");
+        const QByteArray before = readFile(path);
+
+        SettingsStore store(path);
+        QVERIFY(store.open(true));
+        store.writeInteger(QStringLiteral("CisZv"), 4);
+        store.writeString(QStringLiteral("FontM1"), QString(300, u'x'));
+        try {
+            std::optional<FileSizeLimit> diskFull;
+            if (sizeLimit > 0)
+                diskFull.emplace(sizeLimit);
+            store.close();
+            QFAIL("no error");
+        } catch (const SettingsError &failure) {
+            const QStringList lines = failure.message().split(u'\n');
+            QCOMPARE(lines.size(), 2);
+            QCOMPARE(lines[0], QStringLiteral("Failed to set data for 'CisZv'"));
+            const QString fileNamed = QStringLiteral("Nastavení nelze uložit do souboru %1: ").arg(QDir::toNativeSeparators(path));
+            QVERIFY2(lines[1].startsWith(fileNamed), qPrintable(lines[1]));
+            if (reason.isEmpty())
+                QVERIFY(lines[1].size() > fileNamed.size());
+            else
+                QCOMPARE(lines[1].mid(fileNamed.size()), reason);
+        }
+        QVERIFY(!store.isOpen());
         QCOMPARE(readFile(path), before);
+    }
+
+    // The settings file must be a file: a device or a pipe would never end or never answer, and
+    // replacing it would break what it is. It is neither read nor replaced, and says so.
+    void onlyARegularFileIsUsed()
+    {
+        const QString pipe = m_dir.filePath(QStringLiteral("pipe.reg"));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        for (const QString &path : {pipe, m_dir.path()}) {
+            SettingsStore store(path);
+            QVERIFY(!store.keyExists());
+            QVERIFY(!store.open(true));
+            const QString problem = QStringLiteral("Soubor nastavení %1 nelze přečíst: není to obyčejný soubor.")
+                                        .arg(QDir::toNativeSeparators(path));
+            QCOMPARE(store.readProblem(), problem);
+            try {
+                store.writeInteger(QStringLiteral("FS"), 1);
+                QFAIL("no error");
+            } catch (const SettingsError &failure) {
+                QCOMPARE(failure.message(), QStringLiteral("Failed to set data for 'FS'\n") + problem);
+            }
+        }
+        struct stat info {};
+        QCOMPARE(stat(QFile::encodeName(pipe).constData(), &info), 0);
+        QVERIFY(S_ISFIFO(info.st_mode));
     }
 };
 
