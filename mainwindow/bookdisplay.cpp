@@ -6,9 +6,7 @@
 #include "mainwindow/mainlayout.h"
 #include "model/consultationstate.h"
 
-#include <QGuiApplication>
 #include <QMainWindow>
-#include <QScreen>
 
 BookDisplay::BookDisplay(QMainWindow *mainWindow, ConsultationState &state)
     : QObject(mainWindow)
@@ -80,15 +78,6 @@ QRect BookDisplay::viewerPlace() const
 QRect BookDisplay::contentsPlace() const
 {
     return m_contents->place();
-}
-
-void BookDisplay::restorePlaces()
-{
-    const MainWindowMeasures main = measuresOf(*m_mainWindow);
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const int screenHeight = screen ? screen->geometry().height() : main.height;
-    m_viewer->setPlace(restoredViewerPlace(main, screenHeight));
-    m_contents->setPlace(restoredContentsPlace(main));
 }
 
 void BookDisplay::followEditorLook(const QFont &font, const QColor &text, const QColor &background)

@@ -45,8 +45,6 @@ public:
     void setPlaces(const QRect &viewer, const QRect &contents);
     QRect viewerPlace() const;
     QRect contentsPlace() const;
-    // "Původní nastavení": both windows back where the program first put them.
-    void restorePlaces();
 
     // The viewer's text takes the document's background and whole font; the list its
     // background, font colour and font name.

@@ -10,6 +10,7 @@
 #include "documents/documentprinting.h"
 #include "documents/documentwindows.h"
 #include "documents/findinfiles.h"
+#include "documents/pagemarginsdialog.h"
 #include "documents/passworddialog.h"
 #include "mainwindow/appearance.h"
 #include "mainwindow/bookdisplay.h"
@@ -31,6 +32,7 @@
 #include "platform/tiledpicture.h"
 #include "settings/appsettings.h"
 #include "settings/settingsstore.h"
+#include "settings/windowfit.h"
 
 #include <QAction>
 #include <QApplication>
@@ -66,12 +68,15 @@ MainWindow::MainWindow(const MainServices &services, QWidget *parent)
         m_services.printer = m_systemPrinter.get();
     }
     // The stored choices first: the pictures they name decode on other threads while the window
-    // is being built.
-    StoredChoices choices = readSettings();
+    // is being built. The settings file is read once for everything that starts from it.
+    SettingsStore settings;
+    settings.open(false);
+    StoredChoices choices = readSettings(settings);
     Appearance::preloadPictures(choices, *m_services.clock);
     createTable();
     createParts();
-    createSecondaryWindows();
+    createSecondaryWindows(settings);
+    settings.close();
     connectDocuments();
     connectConsultation();
     connectCircleAndBook();
@@ -123,7 +128,7 @@ void MainWindow::createParts()
     qApp->installEventFilter(new AltKeyFilter(this));
 }
 
-void MainWindow::createSecondaryWindows()
+void MainWindow::createSecondaryWindows(SettingsStore &settings)
 {
     // Created once, in this order, hidden; they live as long as the program.
     Prompts &prompts = *m_services.prompts;
@@ -136,6 +141,7 @@ void MainWindow::createSecondaryWindows()
     m_findInBook->setViewer(&m_book->viewer());
     m_about = new AboutBox(hexoraMaker(), *m_services.web, prompts, this);
     m_printing = std::make_unique<DocumentPrinting>(*this, *m_memo, *m_services.printer, this);
+    m_startupProblems += m_printing->marginsDialog().loadStoredMargins(settings);
 
     // The notes file lies in the installation folder, known once the settings are read; the
     // note's text follows the document's look as it is when the window opens.
@@ -145,21 +151,25 @@ void MainWindow::createSecondaryWindows()
     };
     m_notes = new NotesWindow(prompts, notesFile, editorLook, this);
 
-    placeSecondaryWindows();
-}
-
-// Where the settings keep them, or where the maximised main window puts them; a stored value
-// is taken even when its companions are missing.
-void MainWindow::placeSecondaryWindows()
-{
     const MainWindowMeasures main = measuresOf(*this);
     const WindowPlaces defaults{defaultViewerPlace(main), defaultContentsPlace(main), defaultFindInBookPlace(main),
                                 defaultFindInFilesPlace(main.height)};
-    SettingsStore store;
-    const WindowPlaces places = LoadWindowPlaces(store, defaults, &m_startupProblems);
-    m_findInBook->move(places.findInBook);
-    m_findInFiles->move(places.findInFiles);
-    m_book->setPlaces(places.bookViewer, places.bookContents);
+    placeSecondaryWindows(LoadWindowPlaces(settings, defaults, &m_startupProblems));
+}
+
+// Every window opens where it can be seen, whatever the stored numbers and the screens are now:
+// a window kept on a monitor since unplugged comes back onto one that is there.
+void MainWindow::placeSecondaryWindows(const WindowPlaces &places)
+{
+    const QList<QRect> screens = availableScreenAreas();
+    const QSize bookMinimum(150, 100);
+    m_book->setPlaces(fitWindowPlace(places.bookViewer, screens, bookMinimum),
+                      fitWindowPlace(places.bookContents, screens, bookMinimum));
+    for (auto [window, place] : {std::pair<QWidget *, QPoint>{m_findInBook, places.findInBook},
+                                 std::pair<QWidget *, QPoint>{m_findInFiles, places.findInFiles}}) {
+        const QSize size = window->size();
+        window->move(fitWindowPlace(QRect(place, size), screens, size).topLeft());
+    }
 }
 
 void MainWindow::connectDocuments()
@@ -463,11 +473,10 @@ void MainWindow::applyChoices(const StoredChoices &c)
         m_panel->moveTo(QPoint(*c.panelLeft, *c.panelTop));
 }
 
-StoredChoices MainWindow::readSettings()
+StoredChoices MainWindow::readSettings(SettingsStore &settings)
 {
-    SettingsStore store;
     StoredChoices choices = designedChoices();
-    m_startupProblems += LoadSettings(store, choices);
+    m_startupProblems += LoadSettings(settings, choices);
     m_installDir = resolveInstallDir(choices);
     return choices;
 }
@@ -478,8 +487,7 @@ void MainWindow::reportStartupProblems()
 {
     if (m_startupProblems.isEmpty())
         return;
-    m_services.prompts->error(QStringLiteral("Některé hodnoty nastavení nelze přečíst; místo nich platí výchozí:\n")
-                              + m_startupProblems.join(u'\n'));
+    m_services.prompts->error(settingsProblemsText(m_startupProblems, SettingsStore().filePath()));
     m_startupProblems.clear();
 }
 
@@ -500,9 +508,11 @@ void MainWindow::restoreDefaults()
     const bool guideEnabled = m_menu->VykladDH->isEnabled();
     applyChoices(restored);
     m_menu->VykladDH->setEnabled(guideEnabled);
-    m_book->restorePlaces();
-    m_findInBook->move(defaultFindInBookPlace(measuresOf(*this)));
-    m_findInFiles->move(defaultFindInFilesPlace(measuresOf(*this).height));
+    const MainWindowMeasures main = measuresOf(*this);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const int screenHeight = screen ? screen->geometry().height() : main.height;
+    placeSecondaryWindows({restoredViewerPlace(main, screenHeight), restoredContentsPlace(main),
+                           defaultFindInBookPlace(main), defaultFindInFilesPlace(main.height)});
     m_notes->followEditorLook();
     const QRect circle = m_layout.circle;
     m_panel->moveTo(QPoint(circle.right() + 1 - 20, circle.top() + 10));

@@ -32,7 +32,9 @@ class TiledPicture;
 class TrigramCircle;
 class WebLauncher;
 struct MainMenu;
+class SettingsStore;
 struct StoredChoices;
+struct WindowPlaces;
 
 // What the main window needs from outside; tests hand in fakes.
 struct MainServices {
@@ -111,8 +113,8 @@ protected:
 private:
     void createTable();
     void createParts();
-    void createSecondaryWindows();
-    void placeSecondaryWindows();
+    void createSecondaryWindows(SettingsStore &settings);
+    void placeSecondaryWindows(const WindowPlaces &places);
     void connectDocuments();
     void connectConsultation();
     void connectCircleAndBook();
@@ -123,7 +125,7 @@ private:
 
     void applyEditorLook();
     void showNote(const Figure &figure, const QString &heading);
-    StoredChoices readSettings();
+    StoredChoices readSettings(SettingsStore &settings);
     void saveSettings();
     void restoreDefaults();
     void updateSettingsMenu();

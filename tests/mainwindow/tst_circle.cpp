@@ -5,6 +5,7 @@
 #include "mainwindow/mainmenu.h"
 #include "mainwindow/trigramcircle.h"
 #include "model/hexagram.h"
+#include "settings/windowfit.h"
 #include "platform/descriptionpopup.h"
 #include "platform/picturebox.h"
 #include "platform/picturebutton.h"
@@ -455,8 +456,10 @@ private slots:
 
         t.window->menu().PuvodniNastaveni->trigger();
         const MainWindowMeasures main = measuresOf(*t.window);
-        QCOMPARE(viewer.place(), restoredViewerPlace(main, QGuiApplication::primaryScreen()->geometry().height()));
-        QCOMPARE(t.window->book().contentsPlace(), restoredContentsPlace(main));
+        // Back where the program first put them, kept on the screen.
+        const auto onScreen = [](const QRect &place) { return fitWindowPlace(place, availableScreenAreas(), QSize(150, 100)); };
+        QCOMPARE(viewer.place(), onScreen(restoredViewerPlace(main, QGuiApplication::primaryScreen()->geometry().height())));
+        QCOMPARE(t.window->book().contentsPlace(), onScreen(restoredContentsPlace(main)));
     }
 };
 

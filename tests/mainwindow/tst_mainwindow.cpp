@@ -224,10 +224,11 @@ private slots:
         // is on the screen, one message lists every value.
         QVERIFY(t.prompts.shown.isEmpty());
         QVERIFY(t.menu().FuSi->isChecked());
+        const QStringList problems{QStringLiteral("Invalid data type for 'FontM1'"),
+                                   QStringLiteral("'$zz' is not a valid integer value")};
+        QCOMPARE(t.window->startupProblems(), problems);
         t.window->reportStartupProblems();
-        QCOMPARE(t.prompts.texts(),
-                 QStringList{QStringLiteral("Některé hodnoty nastavení nelze přečíst; místo nich platí výchozí:\n"
-                                            "Invalid data type for 'FontM1'\n'$zz' is not a valid integer value")});
+        QCOMPARE(t.prompts.texts(), QStringList{settingsProblemsText(problems, m_settings)});
         t.window->reportStartupProblems();
         QCOMPARE(t.prompts.shown.size(), 1);
     }

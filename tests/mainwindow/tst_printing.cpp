@@ -129,8 +129,10 @@ private slots:
             store.writeString(QStringLiteral("SpE3"), QStringLiteral("x"));
         }
         m_table = std::make_unique<Table>();
-        QCOMPARE(dialog().margins(), (PageMargins{80, 20, 25, 15}));
-        QCOMPARE(t().prompts.texts(), QStringList{QStringLiteral("Invalid data type for 'SpE3'")});
+        QCOMPARE(dialog().margins(), (PageMargins{20, 20, 25, 15}));
+        QCOMPARE(t().window->startupProblems(),
+                 (QStringList{QStringLiteral("Hodnota nastavení SpE1 = 500 je mimo rozsah 0 až 80; platí výchozí hodnota."),
+                              QStringLiteral("Invalid data type for 'SpE3'")}));
     }
 
     void okStoresTheMargins()
