@@ -6,7 +6,6 @@
 #include "documents/documenthost.h"
 #include "documents/documenttext.h"
 #include "documents/documentwindows.h"
-#include "documents/hexagrammarker.h"
 #include "platform/prompts.h"
 
 #include "platform/objectnames.h"
@@ -15,6 +14,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileIconProvider>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSignalBlocker>
 #include <QStorageInfo>
@@ -48,13 +49,6 @@ QString withoutBlanks(const QString &text)
     const auto begin = std::find_if_not(text.cbegin(), text.cend(), blank);
     const auto end = std::find_if_not(text.crbegin(), std::make_reverse_iterator(begin), blank).base();
     return QString(begin, end - begin);
-}
-
-// A document's text as the editor will show it, where the positions of a match must hold: the
-// marker line stays hidden, and a line break counts as one character.
-QString shownText(const QStringList &fileLines)
-{
-    return HexagramMarker::fromFileLines(fileLines).lines.join(u'\n');
 }
 
 } // namespace
@@ -87,11 +81,18 @@ FindInFiles::FindInFiles(DocumentHost &host, DocumentWindows &windows, QWidget *
     connect(m_open, &QPushButton::clicked, this, &FindInFiles::openSelectedFile);
     connect(m_close, &QPushButton::clicked, this, &QWidget::close);
 
+    // Esc ends a search as "Ukončit" in the password dialog does: the window closes. Idle, the
+    // window leaves the key alone.
+    m_stop = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    m_stop->setEnabled(false);
+    connect(m_stop, &QShortcut::activated, this, &QWidget::close);
+
+    m_step.setSingleShot(true);
+    m_step.setInterval(0);
+    connect(&m_step, &QTimer::timeout, this, &FindInFiles::continueSearch);
+
     // A click into the document makes the next search in it start at the caret.
     m_host.editor()->viewport()->installEventFilter(this);
-
-    const QString documents = m_host.documentsFolder();
-    setDirectory(QFileInfo(documents).isDir() ? documents : QDir::currentPath());
 }
 
 FindInFiles::~FindInFiles()
@@ -190,7 +191,17 @@ QString FindInFiles::directory() const
 
 void FindInFiles::setDirectory(const QString &path)
 {
+    m_folderChosen = true;
     m_directories->setDirectory(path);
+}
+
+// The documents folder is known once the settings are read, which is after this window is made.
+void FindInFiles::chooseStartFolder()
+{
+    const QString documents = m_host.documentsFolder();
+    if (!documents.isEmpty())
+        QDir().mkpath(documents);  // when this fails the current folder serves, which is all that is lost
+    setDirectory(QFileInfo(documents).isDir() ? documents : QDir::currentPath());
 }
 
 TextSearchOptions FindInFiles::options() const
@@ -203,6 +214,8 @@ void FindInFiles::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;  // restored from the task bar: nothing to start over
+    if (!m_folderChosen)
+        chooseStartFolder();
     // Documents may have been saved since the window was last open.
     m_directories->setDirectory(directory());
     refreshFileList();
@@ -212,8 +225,7 @@ void FindInFiles::showEvent(QShowEvent *event)
 void FindInFiles::closeEvent(QCloseEvent *event)
 {
     forgetSearchPassword();
-    m_enumeration.reset();
-    updateButtons();
+    endSearch();
     event->accept();
 }
 
@@ -226,7 +238,7 @@ bool FindInFiles::eventFilter(QObject *watched, QEvent *event)
 
 void FindInFiles::directoryChanged()
 {
-    m_enumeration.reset();
+    endSearch();
     {
         const QSignalBlocker quiet(m_drives);
         m_drives->setCurrentIndex(m_drives->findData(QStorageInfo(directory()).rootPath()));
@@ -250,8 +262,7 @@ void FindInFiles::refreshFileList()
 // A new search text starts over: the search under way cannot go on with it.
 void FindInFiles::searchTextChanged()
 {
-    m_enumeration.reset();
-    updateButtons();
+    endSearch();
 }
 
 void FindInFiles::updateButtons()
@@ -260,7 +271,7 @@ void FindInFiles::updateButtons()
     const bool underway = m_enumeration.has_value();
     m_fromStart->setEnabled(hasText && m_fileList->count() > 0 && !underway);
     m_nextInText->setEnabled(hasText);
-    m_nextFile->setEnabled(underway);
+    m_nextFile->setEnabled(underway && !m_searching);
     m_open->setEnabled(!m_fileList->selectedItems().isEmpty());
 }
 
@@ -294,8 +305,8 @@ void FindInFiles::searchFilesFromStart()
     if (refusedAtLimit())
         return;
     trimSearchText();
-    startPhase(Phase::Plain);
-    searchOnward();
+    m_enumeration.emplace(directory());
+    startSearching();
 }
 
 void FindInFiles::searchNextFile()
@@ -303,87 +314,114 @@ void FindInFiles::searchNextFile()
     if (refusedAtLimit())
         return;
     trimSearchText();
-    searchOnward();
+    startSearching();
 }
 
-void FindInFiles::startPhase(Phase phase)
+void FindInFiles::startSearching()
 {
-    // Hidden files are searched too; the file list shows only the others.
-    const QString pattern = phase == Phase::Plain ? QStringLiteral("*.txt") : QStringLiteral("*.txg");
-    const QStringList names =
-        QDir(directory()).entryList({pattern}, QDir::Files | QDir::Hidden, QDir::Name | QDir::IgnoreCase);
-    m_enumeration = FileEnumeration{phase, names, 0};
+    Q_ASSERT(m_files && m_passwords);
+    if (!m_enumeration) {
+        updateButtons();
+        return;
+    }
+    m_searching = true;
+    m_stop->setEnabled(true);
+    setCursor(Qt::BusyCursor);
+    updateButtons();
+    m_step.start();
+}
+
+// The search stops where it stands: at a file found, the enumeration stays there. The memory
+// the files were read into goes, as it may have grown to the largest of them.
+void FindInFiles::stopSearching()
+{
+    m_searching = false;
+    m_step.stop();
+    m_stop->setEnabled(false);
+    unsetCursor();
+    m_buffer.clear();
 }
 
 void FindInFiles::endSearch()
 {
+    stopSearching();
     m_enumeration.reset();
     updateButtons();
 }
 
-// Goes through the files from where the enumeration stands, plain files first, and stops at the
-// first one that holds the search text.
-void FindInFiles::searchOnward()
+void FindInFiles::continueSearch()
 {
-    Q_ASSERT(m_files && m_passwords);
-    while (m_enumeration) {
-        FileEnumeration &files = *m_enumeration;
-        if (files.next == files.names.size()) {
-            if (files.phase == Phase::Plain) {
-                startPhase(Phase::Enciphered);
-                continue;
-            }
-            endSearch();
-            m_host.prompts().information(NotFound);
+    m_step.stop();  // a prompt's own event loop must not start the next step inside this one
+    if (!m_searching)
+        return;
+    QElapsedTimer time;
+    time.start();
+    do {
+        if (!examineNextFile())
             return;
-        }
-        const QString path = pathOf(files.names[files.next++]);
-        switch (examine(path)) {
-        case Examination::Match:
-            openFoundFile(path);
-            updateButtons();
-            return;
-        case Examination::Abandoned:
-            close();
-            return;
-        case Examination::NoMatch:
-            break;
-        }
+    } while (std::chrono::nanoseconds(time.nsecsElapsed()) < m_stepTime);
+    m_step.start();
+}
+
+// Examines the file the enumeration comes to, plain files first; false when the search stops
+// there.
+bool FindInFiles::examineNextFile()
+{
+    const std::optional<QString> path = m_enumeration->next();
+    if (!path) {
+        endSearch();
+        m_host.prompts().information(NotFound);
+        return false;
     }
-    updateButtons();
+    switch (examine(*path)) {
+    case Examination::Match:
+        stopSearching();
+        openFoundFile(*path);
+        updateButtons();
+        return false;
+    case Examination::Abandoned:
+        close();
+        return false;
+    case Examination::NoMatch:
+        break;
+    }
+    return m_searching;  // the search may have been ended while a prompt was shown
 }
 
 FindInFiles::Examination FindInFiles::examine(const QString &path)
 {
-    std::optional<QStringList> lines;
+    std::optional<qsizetype> found;
     if (documentKindOf(path) == DocumentKind::Plain) {
-        lines = readPlain(path);
+        if (readIntoBuffer(path))
+            found = finder().find(m_buffer);
     } else {
         bool abandoned = false;
-        lines = readEnciphered(path, abandoned);
+        found = findInEnciphered(path, abandoned);
         if (abandoned)
             return Examination::Abandoned;
     }
-    if (!lines)
+    if (!found)
         return Examination::NoMatch;
-    m_findPosition = static_cast<int>(findText(shownText(*lines), m_text->text(), 0, options()));
+    m_findPosition = static_cast<int>(*found);
     return m_findPosition != -1 ? Examination::Match : Examination::NoMatch;
 }
 
-std::optional<QStringList> FindInFiles::readPlain(const QString &path)
+// A file that cannot be read is skipped after saying why, in the words of the file commands.
+bool FindInFiles::readIntoBuffer(const QString &path)
 {
-    const std::optional<QByteArray> bytes = m_files->readFile(path);
-    if (!bytes)
-        return std::nullopt;
-    return decodeDocumentText(*bytes);
+    const std::optional<FileFailure> failure = readDocumentFile(path, m_buffer);
+    if (failure)
+        m_host.prompts().error(QStringLiteral("Soubor \"%1\" nelze otevřít.\n%2")
+                                   .arg(QDir::toNativeSeparators(path), failure->reason));
+    return !failure;
 }
 
-// Deciphers the file with the search password, asking for it when there is none yet and again
-// after a wrong one. Nothing when the file is skipped; abandoned when the user chose "Ukončit".
-std::optional<QStringList> FindInFiles::readEnciphered(const QString &path, bool &abandoned)
+// Where the text stands in the enciphered file, deciphered with the search password, which is
+// asked for when there is none yet and again after a wrong one. Nothing when the file is
+// skipped; abandoned when the user chose "Ukončit".
+std::optional<qsizetype> FindInFiles::findInEnciphered(const QString &path, bool &abandoned)
 {
-    const std::optional<QByteArray> stored = m_files->readFile(path);
-    if (!stored)
+    if (!readIntoBuffer(path))
         return std::nullopt;
     const QString fileName = QFileInfo(path).fileName();
     if (!m_hasSearchPassword) {
@@ -394,8 +432,13 @@ std::optional<QStringList> FindInFiles::readEnciphered(const QString &path, bool
         }
     }
     for (;;) {
-        if (std::optional<QStringList> lines = openWithSearchPassword(*stored))
-            return lines;
+        if (!m_searching)
+            return std::nullopt;
+        // A password that cannot be a key opens nothing, like any wrong one.
+        if (m_searchKey) {
+            if (std::optional<qsizetype> found = finder().findInEnciphered(m_buffer, *m_searchKey))
+                return found;
+        }
         m_host.prompts().information(WrongPasswordIn + QDir::toNativeSeparators(path));
         // Skipped, the wrong password stays and is tried on the next enciphered file first.
         const PasswordResult answer = askSearchPassword(fileName);
@@ -408,14 +451,17 @@ std::optional<QStringList> FindInFiles::readEnciphered(const QString &path, bool
     }
 }
 
-std::optional<QStringList> FindInFiles::openWithSearchPassword(const QByteArray &stored) const
+// Made again when the text or the ticks have changed since the last file.
+const DocumentTextFinder &FindInFiles::finder()
 {
-    if (!m_searchKey)
-        return std::nullopt;  // no document can be enciphered under that password
-    const std::optional<OpenedDocument> opened = openDocument(stored, *m_searchKey);
-    if (!opened)
-        return std::nullopt;
-    return decodeDocumentText(opened->text);
+    const QString what = m_text->text();
+    const TextSearchOptions chosen = options();
+    if (!m_finder || what != m_finderText || chosen != m_finderOptions) {
+        m_finder.emplace(what, chosen);
+        m_finderText = what;
+        m_finderOptions = chosen;
+    }
+    return *m_finder;
 }
 
 // Asks for the password of the enciphered files; only OK replaces the one held.
@@ -477,9 +523,4 @@ void FindInFiles::selectMatch(int length)
     caret.setPosition(std::min(m_findPosition, end));
     caret.setPosition(std::min(m_findPosition + length, end), QTextCursor::KeepAnchor);
     editor->setTextCursor(caret);
-}
-
-QString FindInFiles::pathOf(const QString &name) const
-{
-    return QDir(directory()).filePath(name);
 }

@@ -1,15 +1,17 @@
 #pragma once
 
 #include "documents/documentcipher.h"
+#include "documents/filesearch.h"
 #include "documents/passworddialog.h"
 #include "platform/textsearch.h"
 
 #include <QByteArray>
 #include <QPoint>
 #include <QString>
-#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
+#include <chrono>
 #include <optional>
 
 class DirectoryList;
@@ -21,6 +23,7 @@ class QComboBox;
 class QLineEdit;
 class QListWidget;
 class QPushButton;
+class QShortcut;
 
 // Where the window opens when no place is stored: 9 pixels from the left edge, at 0.09666 of the
 // main window's outer height (cut toward zero).
@@ -36,13 +39,15 @@ QPoint defaultFindInFilesPlace(int mainWindowHeight);
 // dialog, forgets it. It is held in this window alone, as its key, made once for all the files,
 // and handed to the file commands only for opening a file found.
 //
+// A search through many files runs in steps, with the event loop between them, so that the
+// program answers while it goes on; Esc in this window, or closing it, stops it.
+//
 // A tool window that stays on top and does not block the main window; created hidden, it lives as
 // long as the program.
 class FindInFiles : public QWidget {
     Q_OBJECT
 
 public:
-    // Starts in the documents folder (the current folder when that does not exist).
     FindInFiles(DocumentHost &host, DocumentWindows &windows, QWidget *parent = nullptr);
     ~FindInFiles() override;
 
@@ -53,6 +58,9 @@ public:
     // "Najít v souborech...": shows the window, or brings it to the front.
     void showInFront();
 
+    // The folder searched. Until the window is first shown, or a folder is set, none: the
+    // documents folder is known only once the settings are read, and the window starts there
+    // (creating it, as the file dialogs do; the current folder when that fails).
     QString directory() const;
     void setDirectory(const QString &path);
 
@@ -63,11 +71,21 @@ public:
 
     TextSearchOptions options() const;
 
+    // From the start of a search through the files until it stops at a file holding the text,
+    // at the end of the files, or when the user ends it.
+    bool isSearching() const { return m_searching; }
+    // How long one step of a search goes on before the event loop gets its turn; with zero,
+    // each step examines one file.
+    void setStepTime(std::chrono::milliseconds time) { m_stepTime = time; }
+
 public slots:
     void searchFilesFromStart(); // "> V souborech < "
     void searchNextFile();       // "V dalším souboru >>"
     void findNextInDocument();   // "V zobrazeném textu >"
     void openSelectedFile();     // "Otevřít soubor", or a double click in the file list
+    // One step of the search under way: the window's timer runs it; tests may, to move a
+    // search on by hand.
+    void continueSearch();
 
 protected:
     void showEvent(QShowEvent *event) override;
@@ -75,15 +93,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    enum class Phase { Plain, Enciphered };
     enum class Examination { NoMatch, Match, Abandoned };
-
-    // The files of one phase in the order they are visited, and the one reached.
-    struct FileEnumeration {
-        Phase phase = Phase::Plain;
-        QStringList names;
-        qsizetype next = 0;
-    };
 
     void createControls();
     void fillDrives();
@@ -94,18 +104,19 @@ private:
 
     bool refusedAtLimit();
     void trimSearchText();
-    void startPhase(Phase phase);
+    void chooseStartFolder();
+    void startSearching();
+    void stopSearching();
     void endSearch();
-    void searchOnward();
+    bool examineNextFile();
     Examination examine(const QString &path);
-    std::optional<QStringList> readPlain(const QString &path);
-    std::optional<QStringList> readEnciphered(const QString &path, bool &abandoned);
-    std::optional<QStringList> openWithSearchPassword(const QByteArray &stored) const;
+    bool readIntoBuffer(const QString &path);
+    std::optional<qsizetype> findInEnciphered(const QString &path, bool &abandoned);
+    const DocumentTextFinder &finder();
     PasswordResult askSearchPassword(const QString &fileName);
     void forgetSearchPassword();
     void openFoundFile(const QString &path);
     void selectMatch(int length);
-    QString pathOf(const QString &name) const;
 
     DocumentHost &m_host;
     DocumentWindows &m_windows;
@@ -123,6 +134,7 @@ private:
     QPushButton *m_nextFile = nullptr;      // Button5
     QPushButton *m_open = nullptr;          // Button4
     QPushButton *m_close = nullptr;         // Button3
+    QShortcut *m_stop = nullptr;            // Esc while a search runs
 
     int m_findPosition = 0;
     // The search password, from its entry until the window closes. It is held as its key; a
@@ -132,5 +144,16 @@ private:
     std::optional<DocumentKey> m_searchKey;
     // Open from the start of a search until it ends; while a found file is shown, it stands at
     // that file and the search can go on from there.
-    std::optional<FileEnumeration> m_enumeration;
+    std::optional<DocumentFolderWalk> m_enumeration;
+    bool m_searching = false;
+    QTimer m_step;
+    std::chrono::milliseconds m_stepTime{15};
+    bool m_folderChosen = false;
+
+    // The search text and options as the finder was made for them.
+    std::optional<DocumentTextFinder> m_finder;
+    QString m_finderText;
+    TextSearchOptions m_finderOptions;
+    // The file examined; during a search its memory serves one file after another.
+    QByteArray m_buffer;
 };

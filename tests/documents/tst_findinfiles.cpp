@@ -8,11 +8,18 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
+using namespace std::chrono_literals;
 
 namespace {
 
@@ -81,10 +88,21 @@ struct Search {
 
     bool enabled(const char *button) const { return control(button)->isEnabled(); }
 
+    // Lets the event loop run until the search through the files stops, as a user waits for it.
+    void finish()
+    {
+        for (int turn = 0; find.isSearching(); ++turn) {
+            if (turn == 100000)
+                QFAIL("the search does not stop");
+            QCoreApplication::processEvents();
+        }
+    }
+
     void press(const char *button)
     {
         QVERIFY2(enabled(button), button);
         control(button)->click();
+        finish();
     }
 
     // Shows the window and searches the folder for `text` from the first file.
@@ -118,12 +136,45 @@ private slots:
         QCOMPARE(s.find.objectName(), QStringLiteral("Form10"));
         QCOMPARE(s.find.windowTitle(), QStringLiteral("Hledat"));
         QCOMPARE(s.control("Button1")->text(), QStringLiteral("> V souborech < "));
-        QCOMPARE(s.find.directory(), QDir(s.dir.path()).absolutePath());
         QCOMPARE(s.find.findPosition(), 0);
         for (const char *button : {"Button1", "Button2", "Button4", "Button5"})
             QVERIFY2(!s.enabled(button), button);
         QVERIFY(s.enabled("Button3"));
         QVERIFY(!s.find.isVisible());
+    }
+
+    // The documents folder is known once the settings are read, after the window is made; the
+    // window goes there when it is first shown, creating the folder as the file dialogs do, and
+    // stays in the folder the user chose from then on. A folder that cannot be made leaves the
+    // current one.
+    void startsInTheDocumentsFolder_data()
+    {
+        QTest::addColumn<QString>("documents");
+        QTest::addColumn<bool>("made");
+        QTest::newRow("under hidden folders") << QStringLiteral(".local/share/Hexora/Data") << true;
+        QTest::newRow("cannot be made") << QStringLiteral("soubor/Data") << false;
+    }
+
+    void startsInTheDocumentsFolder()
+    {
+        QFETCH(QString, documents);
+        QFETCH(bool, made);
+        QTemporaryDir dir;
+        QVERIFY(QFile(dir.filePath(QStringLiteral("soubor"))).open(QIODevice::WriteOnly));
+        FakeDocumentHost host;
+        DocumentWindows windows{host};
+        FindInFiles find{host, windows};
+        QCOMPARE(find.directory(), QString());
+
+        host.folder = dir.filePath(documents);  // the settings are read
+        find.showInFront();
+        QCOMPARE(find.directory(), made ? host.folder : QDir::currentPath());
+        QCOMPARE(QFileInfo(host.folder).isDir(), made);
+
+        find.setDirectory(dir.path());
+        find.close();
+        find.showInFront();
+        QCOMPARE(find.directory(), QDir(dir.path()).absolutePath());
     }
 
     void defaultPlaceFollowsTheMainWindowsHeight()
@@ -423,6 +474,114 @@ private slots:
         for (const char *button : {"Button1", "Button2", "Button5"})
             QVERIFY2(!s.enabled(button), button);
     }
+
+    // The files are searched in steps with the event loop in between, so that the program
+    // answers during a long search; the buttons that would start another one wait for its end.
+    void searchRunsInSteps()
+    {
+        Search s;
+        s.put(QStringLiteral("A.txt"), {QStringLiteral("nic")});
+        s.put(QStringLiteral("B.txt"), {QStringLiteral("nic")});
+        s.put(QStringLiteral("C.txt"), {QStringLiteral("kámen")});
+        s.find.setStepTime(0ms);  // a file a step
+        s.find.showInFront();
+        s.control<QLineEdit>("Edit1")->setText(QStringLiteral("kámen"));
+        s.control("Button1")->click();
+        QVERIFY(s.find.isSearching());
+        QVERIFY(!s.enabled("Button1"));
+        QVERIFY(!s.enabled("Button5"));
+        QVERIFY(s.enabled("Button2"));
+
+        s.find.continueSearch();
+        s.find.continueSearch();
+        QVERIFY(s.find.isSearching());
+        QCOMPARE(s.windows.openCount(), 1);
+        QCOMPARE(s.find.findPosition(), -1);  // the last file examined holds nothing
+
+        s.find.continueSearch();
+        QVERIFY(!s.find.isSearching());
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("C.txt")));
+        QVERIFY(s.enabled("Button5"));
+        QVERIFY(!s.enabled("Button1"));
+    }
+
+    // Esc or closing the window ends a search as "Ukončit" does: the window closes and forgets
+    // the password. A new search text or another folder ends it and the window stays. Either way
+    // nothing more is opened or said, and the next search starts from the first file.
+    void endingASearchUnderWay_data()
+    {
+        QTest::addColumn<QString>("how");
+        QTest::addColumn<bool>("windowStays");
+        QTest::newRow("Esc") << QStringLiteral("Esc") << false;
+        QTest::newRow("Zavřít") << QStringLiteral("Button3") << false;
+        QTest::newRow("new search text") << QStringLiteral("text") << true;
+        QTest::newRow("another folder") << QStringLiteral("folder") << true;
+    }
+
+    void endingASearchUnderWay()
+    {
+        QFETCH(QString, how);
+        QFETCH(bool, windowStays);
+        Search s;
+        QVERIFY(QDir(s.dir.path()).mkdir(QStringLiteral("jinde")));
+        s.put(QStringLiteral("A.txt"), {QStringLiteral("nic")});
+        s.putEnciphered(QStringLiteral("C1.txg"), {QStringLiteral("nic")}, QStringLiteral("heslo"));
+        s.putEnciphered(QStringLiteral("C2.txg"), {QStringLiteral("kámen")}, QStringLiteral("heslo"));
+        s.passwords.answers.answer(QStringLiteral("heslo"));
+        s.find.setStepTime(0ms);
+        s.find.showInFront();
+        QVERIFY(QTest::qWaitForWindowActive(&s.find));
+        QTest::keyClick(&s.find, Qt::Key_Escape);  // without a search, Esc leaves the window alone
+        QVERIFY(s.find.isVisible());
+
+        s.control<QLineEdit>("Edit1")->setText(QStringLiteral("kámen"));
+        s.control("Button1")->click();
+        s.find.continueSearch();
+        s.find.continueSearch();
+        QCOMPARE(s.passwords.requests.size(), 1);
+        QVERIFY(s.find.isSearching());
+
+        if (how == u"Esc")
+            QTest::keyClick(&s.find, Qt::Key_Escape);
+        else if (how == u"Button3")
+            s.control("Button3")->click();
+        else if (how == u"text")
+            s.control<QLineEdit>("Edit1")->setText(QStringLiteral("kámen "));
+        else
+            s.find.setDirectory(s.path(QStringLiteral("jinde")));
+        QVERIFY(!s.find.isSearching());
+        for (int turn = 0; turn < 10; ++turn)
+            QCoreApplication::processEvents();
+        QCOMPARE(s.windows.openCount(), 1);
+        QVERIFY(s.messages().isEmpty());
+        QCOMPARE(s.find.isVisible(), windowStays);
+        QVERIFY(!s.enabled("Button5"));
+        QCOMPARE(s.enabled("Button1"), how != u"folder");
+
+        s.find.showInFront();
+        s.find.setDirectory(s.dir.path());
+        s.passwords.answers.answer(QStringLiteral("heslo"));
+        s.press("Button1");
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("C2.txg")));
+        QCOMPARE(s.passwords.requests.size(), windowStays ? 1 : 2);
+    }
+
+#ifdef Q_OS_UNIX
+    // A file that cannot be read is named with the reason and skipped; one that is not a file at
+    // all, such as a pipe, does not keep the search waiting for a writer.
+    void unreadableFileSkipped()
+    {
+        Search s;
+        const QString pipe = s.path(QStringLiteral("fronta"));
+        QCOMPARE(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QVERIFY(QFile::link(pipe, s.path(QStringLiteral("A.txt"))));
+        s.put(QStringLiteral("B.txt"), {QStringLiteral("kámen")});
+        s.start(QStringLiteral("kámen"));
+        QCOMPARE(s.messages(), QStringList{QStringLiteral("Soubor \"%1\" nelze otevřít.\nNejde o obyčejný soubor.")
+                                               .arg(QDir::toNativeSeparators(s.path(QStringLiteral("A.txt"))))});
+        QCOMPARE(s.shownFile(), s.path(QStringLiteral("B.txt")));
+    }
+#endif
 
     void limitOfNineDocuments()
     {

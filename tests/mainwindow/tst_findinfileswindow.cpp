@@ -6,9 +6,12 @@
 
 #include <QAction>
 #include <QClipboard>
+#include <QDir>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
 
@@ -42,6 +45,26 @@ private slots:
         QVERIFY(find->isVisible());
         QVERIFY(!find->isModal());
         QVERIFY(t.prompts.shown.isEmpty());
+    }
+
+    // The window is made before the settings are read; it starts in the documents folder they
+    // name all the same, made when missing, even under hidden folders the folder list does not
+    // show.
+    void startsInTheDocumentsFolder()
+    {
+        QTemporaryDir install;
+        const QString dir = install.filePath(QStringLiteral(".local/share/Hexora"));
+        {
+            SettingsStore store(m_settings->path());
+            QVERIFY(store.open(true));
+            store.writeString(QStringLiteral("Dir"), dir);
+            store.close();
+        }
+        Table t;
+        t.menu().Najtvuloenchsouborech1->trigger();
+        FindInFiles &find = t.window->findInFiles();
+        QCOMPARE(find.directory(), dir + QStringLiteral("/Data"));
+        QVERIFY(QFileInfo(find.directory()).isDir());
     }
 
     void placeSavedAndRestored()
