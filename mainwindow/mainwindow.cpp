@@ -11,6 +11,8 @@
 #include "documents/documentwindows.h"
 #include "documents/findinfiles.h"
 #include "documents/passworddialog.h"
+#include "journal/journalplace.h"
+#include "journal/journalwindow.h"
 #include "mainwindow/appearance.h"
 #include "mainwindow/bookdisplay.h"
 #include "mainwindow/consultationflow.h"
@@ -127,6 +129,8 @@ void MainWindow::createSecondaryWindows()
         return NotesWindow::Look{m_appearance->font(), m_appearance->textColour(), m_appearance->backgroundColour()};
     };
     m_notes = new NotesWindow(prompts, notesFile, editorLook, this);
+    // Beside the windows above; it reads the documents folder each time it is shown.
+    m_journal = new JournalWindow([this] { return documentsFolder(); }, prompts, *m_passwordDialog, this);
 
     placeSecondaryWindows();
 }
@@ -144,6 +148,8 @@ void MainWindow::placeSecondaryWindows()
     m_findInBook->move(places.findInBook);
     m_findInFiles->move(places.findInFiles);
     m_book->setPlaces(places.bookViewer, places.bookContents);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_journal->setPlace(loadJournalPlace(store, defaultJournalPlace(screen ? screen->availableGeometry() : QRect()), &errors));
     for (const QString &error : errors)
         m_services.prompts->error(error);
 }
@@ -276,6 +282,8 @@ void MainWindow::connectMenu()
     connect(m.ObsahKnihy, &QAction::triggered, m_book, &BookDisplay::showContents);
     connect(m.NajitVKnize, &QAction::triggered, m_findInBook, &FindInBook::showInFront);
     connect(m.Najtvuloenchsouborech1, &QAction::triggered, m_findInFiles, &FindInFiles::showInFront);
+    connect(m.DenikKonzultaci, &QAction::triggered, m_journal, &JournalWindow::showInFront);
+    connect(m_journal, &JournalWindow::openRequested, this, [this](const QString &path) { m_files->openDocumentFile(path); });
 
     connect(m.Napoveda1, &QAction::triggered, this,
             [this] { showHelpPage(hexoraMaker().helpAddress, *m_services.web, *m_services.prompts); });
@@ -447,7 +455,9 @@ void MainWindow::saveSettings()
 {
     SettingsStore store;
     const WindowPlaces places{m_book->viewerPlace(), m_book->contentsPlace(), m_findInBook->pos(), m_findInFiles->pos()};
-    const QStringList errors = SaveSettings(store, currentChoices(), places);
+    QStringList errors = SaveSettings(store, currentChoices(), places);
+    if (errors.isEmpty())
+        errors = saveJournalPlace(store, m_journal->place());
     for (const QString &error : errors)
         m_services.prompts->error(error);
 }
@@ -463,6 +473,8 @@ void MainWindow::restoreDefaults()
     m_book->restorePlaces();
     m_findInBook->move(defaultFindInBookPlace(measuresOf(*this)));
     m_findInFiles->move(defaultFindInFilesPlace(measuresOf(*this).height));
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    m_journal->setPlace(defaultJournalPlace(screen ? screen->availableGeometry() : QRect()));
     m_notes->followEditorLook();
     const QRect circle = m_layout.circle;
     m_panel->moveTo(QPoint(circle.right() + 1 - 20, circle.top() + 10));

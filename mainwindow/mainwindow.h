@@ -20,6 +20,7 @@ class EditCommands;
 class FindInBook;
 class FindInFiles;
 class HexagramPanel;
+class JournalWindow;
 class NotesWindow;
 class PasswordDialog;
 class Printer;
@@ -66,6 +67,7 @@ public:
     BookDisplay &book() { return *m_book; }
     FindInBook &findInBook() { return *m_findInBook; }
     FindInFiles &findInFiles() { return *m_findInFiles; }
+    JournalWindow &journal() { return *m_journal; }
     DocumentFiles &files() { return *m_files; }
     EditCommands &edits() { return *m_edits; }
     DocumentPrinting &printing() { return *m_printing; }
@@ -152,6 +154,7 @@ private:
     AboutBox *m_about = nullptr;
     std::unique_ptr<DocumentPrinting> m_printing;
     NotesWindow *m_notes = nullptr;
+    JournalWindow *m_journal = nullptr;
 
     MainLayout m_layout;
     bool m_userSawLayout = false;
