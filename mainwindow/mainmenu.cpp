@@ -151,6 +151,7 @@ MainMenu::MainMenu(QMenuBar *bar, QMenu *windowMenu)
     ObsahKnihy = item(contents, "ObsahKnihy", QStringLiteral("Obsah &Knihy proměn..."));
     NajitVKnize = item(contents, "NajitVKnize", QStringLiteral("&Najít v Knize proměn..."));
     Najtvuloenchsouborech1 = item(contents, "Najtvuloenchsouborech1", QStringLiteral("Najít v &souborech..."));
+    DenikKonzultaci = item(contents, "DenikKonzultaci", QStringLiteral("&Deník konzultací..."));
 
     bar->addMenu(windowMenu);
 

@@ -42,7 +42,7 @@ struct MainMenu {
     QAction *CisHexagramu, *VvojHexagram, *VykladDH;
     QAction *ZobrazitPanelDH, *UlozNas1;
     // "O&bsah"
-    QAction *ObsahKnihy, *NajitVKnize, *Najtvuloenchsouborech1;
+    QAction *ObsahKnihy, *NajitVKnize, *Najtvuloenchsouborech1, *DenikKonzultaci;
     // "Nápo&věda"
     QAction *Napoveda1, *OProgramu1;
 

@@ -12,6 +12,8 @@
 #include "documents/findinfiles.h"
 #include "documents/pagemarginsdialog.h"
 #include "documents/passworddialog.h"
+#include "journal/journalplace.h"
+#include "journal/journalwindow.h"
 #include "mainwindow/appearance.h"
 #include "mainwindow/bookdisplay.h"
 #include "mainwindow/consultationflow.h"
@@ -48,6 +50,12 @@
 #include <QTimer>
 
 namespace {
+
+QRect primaryScreenArea()
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect(0, 0, 1280, 1024);
+}
 
 // Tables wider than this draw the ring of an old yang line in its wide box.
 constexpr int kWideTable = 700;
@@ -150,10 +158,12 @@ void MainWindow::createSecondaryWindows(SettingsStore &settings)
         return NotesWindow::Look{m_appearance->font(), m_appearance->textColour(), m_appearance->backgroundColour()};
     };
     m_notes = new NotesWindow(prompts, notesFile, editorLook, this);
+    // Beside the windows above; it reads the documents folder each time it is shown.
+    m_journal = new JournalWindow([this] { return documentsFolder(); }, prompts, *m_passwordDialog, this);
 
     const MainWindowMeasures main = measuresOf(*this);
     const WindowPlaces defaults{defaultViewerPlace(main), defaultContentsPlace(main), defaultFindInBookPlace(main),
-                                defaultFindInFilesPlace(main.height)};
+                                defaultFindInFilesPlace(main.height), defaultJournalPlace(primaryScreenArea())};
     placeSecondaryWindows(LoadWindowPlaces(settings, defaults, &m_startupProblems));
 }
 
@@ -170,6 +180,7 @@ void MainWindow::placeSecondaryWindows(const WindowPlaces &places)
         const QSize size = window->size();
         window->move(fitWindowPlace(QRect(place, size), screens, size).topLeft());
     }
+    m_journal->setPlace(places.journal);  // fitted when it is shown: its size is not known before
 }
 
 void MainWindow::connectDocuments()
@@ -300,6 +311,8 @@ void MainWindow::connectMenu()
     connect(m.ObsahKnihy, &QAction::triggered, m_book, &BookDisplay::showContents);
     connect(m.NajitVKnize, &QAction::triggered, m_findInBook, &FindInBook::showInFront);
     connect(m.Najtvuloenchsouborech1, &QAction::triggered, m_findInFiles, &FindInFiles::showInFront);
+    connect(m.DenikKonzultaci, &QAction::triggered, m_journal, &JournalWindow::showInFront);
+    connect(m_journal, &JournalWindow::openRequested, this, [this](const QString &path) { m_files->openDocumentFile(path); });
 
     connect(m.Napoveda1, &QAction::triggered, new HelpCommand(hexoraMaker().helpAddress, *m_services.web, this),
             &HelpCommand::open);
@@ -494,7 +507,8 @@ void MainWindow::reportStartupProblems()
 void MainWindow::saveSettings()
 {
     SettingsStore store;
-    const WindowPlaces places{m_book->viewerPlace(), m_book->contentsPlace(), m_findInBook->pos(), m_findInFiles->pos()};
+    const WindowPlaces places{m_book->viewerPlace(), m_book->contentsPlace(), m_findInBook->pos(), m_findInFiles->pos(),
+                              m_journal->place()};
     const QStringList errors = SaveSettings(store, currentChoices(), places);
     for (const QString &error : errors)
         m_services.prompts->error(error);
@@ -512,7 +526,8 @@ void MainWindow::restoreDefaults()
     const QScreen *screen = QGuiApplication::primaryScreen();
     const int screenHeight = screen ? screen->geometry().height() : main.height;
     placeSecondaryWindows({restoredViewerPlace(main, screenHeight), restoredContentsPlace(main),
-                           defaultFindInBookPlace(main), defaultFindInFilesPlace(main.height)});
+                           defaultFindInBookPlace(main), defaultFindInFilesPlace(main.height),
+                           defaultJournalPlace(primaryScreenArea())});
     m_notes->followEditorLook();
     const QRect circle = m_layout.circle;
     m_panel->moveTo(QPoint(circle.right() + 1 - 20, circle.top() + 10));

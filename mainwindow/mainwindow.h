@@ -20,6 +20,7 @@ class EditCommands;
 class FindInBook;
 class FindInFiles;
 class HexagramPanel;
+class JournalWindow;
 class NotesWindow;
 class PasswordDialog;
 class Printer;
@@ -68,6 +69,7 @@ public:
     BookDisplay &book() { return *m_book; }
     FindInBook &findInBook() { return *m_findInBook; }
     FindInFiles &findInFiles() { return *m_findInFiles; }
+    JournalWindow &journal() { return *m_journal; }
     DocumentFiles &files() { return *m_files; }
     EditCommands &edits() { return *m_edits; }
     DocumentPrinting &printing() { return *m_printing; }
@@ -160,6 +162,7 @@ private:
     AboutBox *m_about = nullptr;
     std::unique_ptr<DocumentPrinting> m_printing;
     NotesWindow *m_notes = nullptr;
+    JournalWindow *m_journal = nullptr;
 
     MainLayout m_layout;
     QSize m_layoutSize;  // the client size the table was laid out for

@@ -49,6 +49,10 @@ QList<SettingDefinition> makeDefinitions()
         {Setting::SMince, Boolean, true, true},
         {Setting::CisZv, Integer, storedRandomSound, true},
         {Setting::Rychle, Boolean, false, true},
+        {Setting::DenikLeft, Integer, computed, true, windowPosition},
+        {Setting::DenikTop, Integer, computed, true, windowPosition},
+        {Setting::DenikHeight, Integer, computed, true, windowSize},
+        {Setting::DenikWidth, Integer, computed, true, windowSize},
         {Setting::Dir, String, QString(), false},
         {Setting::SpE1, Integer, 20, false, sideMargin},
         {Setting::SpE2, Integer, 20, false, sideMargin},
@@ -313,6 +317,10 @@ QStringList SaveSettings(SettingsStore &store, const StoredChoices &choices, con
         {Setting::SMince, choices.silverCoins},
         {Setting::CisZv, choices.sound >= 1 && choices.sound <= 6 ? choices.sound : storedRandomSound},
         {Setting::Rychle, choices.fastRotation},
+        {Setting::DenikLeft, places.journal.left()},
+        {Setting::DenikTop, places.journal.top()},
+        {Setting::DenikHeight, places.journal.height()},
+        {Setting::DenikWidth, places.journal.width()},
     };
 
     // A file that cannot be read shows as the failure of the first write, which names the value.
@@ -383,6 +391,8 @@ WindowPlaces LoadWindowPlaces(SettingsStore &store, const WindowPlaces &defaults
     };
     places.bookViewer = readRect(Setting::F2Left, Setting::F2Top, Setting::F2Height, Setting::F2Width, defaults.bookViewer);
     places.bookContents = readRect(Setting::F3Left, Setting::F3Top, Setting::F3Height, Setting::F3Width, defaults.bookContents);
+    places.journal = readRect(Setting::DenikLeft, Setting::DenikTop, Setting::DenikHeight, Setting::DenikWidth,
+                              defaults.journal);
     return places;
 }
 

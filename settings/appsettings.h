@@ -50,6 +50,11 @@ constexpr QLatin1String SpE1{"SpE1"};
 constexpr QLatin1String SpE2{"SpE2"};
 constexpr QLatin1String SpE3{"SpE3"};
 constexpr QLatin1String SpE4{"SpE4"};
+// The journal of consultations, a window of this program's own, after the values above.
+constexpr QLatin1String DenikLeft{"DenikLeft"};
+constexpr QLatin1String DenikTop{"DenikTop"};
+constexpr QLatin1String DenikHeight{"DenikHeight"};
+constexpr QLatin1String DenikWidth{"DenikWidth"};
 } // namespace Setting
 
 enum class ValueType { String, Integer, Boolean };
@@ -132,6 +137,7 @@ struct WindowPlaces {
     QRect bookContents; // F3...
     QPoint findInBook;  // F9Left, F9Top
     QPoint findInFiles; // F10Left, F10Top
+    QRect journal;      // DenikLeft, DenikTop, DenikHeight, DenikWidth
 
     friend bool operator==(const WindowPlaces &, const WindowPlaces &) = default;
 };

@@ -41,6 +41,7 @@ constexpr QLatin1String removedSettings[] = {
     Setting::F2Left, Setting::F2Top, Setting::F2Height, Setting::F2Width,
     Setting::F3Left, Setting::F3Top, Setting::F3Height, Setting::F3Width,
     Setting::F9Left, Setting::F9Top, Setting::F10Left, Setting::F10Top,
+    Setting::DenikLeft, Setting::DenikTop, Setting::DenikHeight, Setting::DenikWidth,
 };
 
 constexpr QLatin1String menuFolderName{"Hexora 2.1"};

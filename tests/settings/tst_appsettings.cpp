@@ -94,7 +94,9 @@ private slots:
         QCOMPARE(written, QStringLiteral("FontM1 ColorM1 FS PC F2Left F2Top F2Height F2Width F3Left F3Top "
                                          "F3Height F3Width F9Left F9Top F10Left F10Top MMColPanelTop "
                                          "MMColPanelLeft CisHex VyvHex VDHex CisDr ZObrTrig ZVykrCar "
-                                         "ZPanelHex SMince CisZv Rychle").split(u' '));
+                                         "ZPanelHex SMince CisZv Rychle "
+                                         // the journal's place comes after the designed values
+                                         "DenikLeft DenikTop DenikHeight DenikWidth").split(u' '));
         QCOMPARE(others, QStringLiteral("Dir SpE1 SpE2 SpE3 SpE4").split(u' '));
         QCOMPARE(settingDefault(Setting::SpE3), QVariant(25));
         QCOMPARE(settingDefault(Setting::CisZv), QVariant(7));
