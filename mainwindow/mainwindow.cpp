@@ -13,6 +13,7 @@
 #include "documents/passworddialog.h"
 #include "mainwindow/appearance.h"
 #include "mainwindow/bookdisplay.h"
+#include "mainwindow/commandline.h"
 #include "mainwindow/consultationflow.h"
 #include "mainwindow/editcommands.h"
 #include "mainwindow/hexagrampanel.h"
@@ -24,6 +25,7 @@
 #include "notes/noteswindow.h"
 #include "platform/desktopweblauncher.h"
 #include "platform/objectnames.h"
+#include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/prompts.h"
 #include "platform/tiledpicture.h"
@@ -439,6 +441,7 @@ void MainWindow::loadSettings()
     const QStringList errors = LoadSettings(store, choices);
     applyChoices(choices);
     m_installDir = resolveInstallDir(choices);
+    m_documentsFolder = Paths::documentsFolder(choices.installDir);
     for (const QString &error : errors)
         m_services.prompts->error(error);
 }
@@ -488,5 +491,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 QString MainWindow::documentsFolder() const
 {
-    return m_installDir + QStringLiteral("/Data");
+    return m_documentsFolder;
+}
+
+void MainWindow::openFiles(const QStringList &paths)
+{
+    openNamedDocuments(*m_files, *m_documents, paths);
 }

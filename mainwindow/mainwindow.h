@@ -87,6 +87,9 @@ public:
 
     QString installDir() const { return m_installDir; }
 
+    // The documents named on the command line, each opened as "&Otevřít..." opens one.
+    void openFiles(const QStringList &paths);
+
     // DocumentHost
     QTextEdit *editor() override { return m_editor; }
     Prompts &prompts() override { return *m_services.prompts; }
@@ -156,4 +159,5 @@ private:
     MainLayout m_layout;
     bool m_userSawLayout = false;
     QString m_installDir;
+    QString m_documentsFolder;
 };
