@@ -133,8 +133,8 @@ void InstallationRemover::removeAll(const std::function<void(int)> &raiseProgres
             step += 10;
         }
         // The rest of the installation (the tools, the desktop's entries, icons and manual pages,
-        // the guide's other pages, the uninstaller itself) goes without a word, like the help
-        // index that a help viewer may or may not have made.
+        // the guide's other pages, the uninstaller itself) goes without a word: the three above
+        // are what tells a user whether this was an installation at all.
         for (const QString &file : InstalledLayout::files()) {
             if (!std::ranges::count(reported, file))
                 removeListedFile(file, false);

@@ -6,8 +6,10 @@
 set -euo pipefail
 cmake=$1
 build=$2
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+# A space in the prefix: the entries must quote the paths they name.
+prefix="$scratch/prefix with space"
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
 "$cmake" --install "$build" --prefix "$prefix" >/dev/null
@@ -26,11 +28,9 @@ appstreamcli validate --no-net --explain "$prefix"/share/metainfo/example.tarvo.
     || fail "appstreamcli validate"
 
 # The file type as the desktop will know it: *.txg is an enciphered document.
-mime=$(mktemp -d)
-cp -r "$prefix/share/mime" "$mime/"
-update-mime-database "$mime/mime" 2>/dev/null
-grep -q '^50:application/x-hexora-txg:\*\.txg$' "$mime/mime/globs2" || fail "*.txg is not application/x-hexora-txg"
-rm -rf "$mime"
+cp -r "$prefix/share/mime" "$scratch/mime"
+update-mime-database "$scratch/mime" 2>/dev/null
+grep -q '^50:application/x-hexora-txg:\*\.txg$' "$scratch/mime/globs2" || fail "*.txg is not application/x-hexora-txg"
 
 for size in 16 22 24 32 48 64 96 128 256 512; do
     icon="$prefix/share/icons/hicolor/${size}x${size}/apps/example.tarvo.Hexora.png"
@@ -53,4 +53,4 @@ done
 
 [[ $("$prefix/bin/hexora" --version) == "Hexora, verze 2.1" ]] || fail "the installed program does not run"
 "$prefix/bin/hexora-txg" --help >/dev/null || fail "the installed hexora-txg does not run"
-echo "installation checked in $prefix"
+echo "installation checked"
