@@ -16,6 +16,7 @@
 #include "journal/journalwindow.h"
 #include "mainwindow/appearance.h"
 #include "mainwindow/bookdisplay.h"
+#include "mainwindow/commandline.h"
 #include "mainwindow/consultationflow.h"
 #include "mainwindow/editcommands.h"
 #include "mainwindow/hexagrampanel.h"
@@ -28,6 +29,7 @@
 #include "platform/altkeyfilter.h"
 #include "platform/desktopweblauncher.h"
 #include "platform/objectnames.h"
+#include "platform/paths.h"
 #include "platform/printer.h"
 #include "platform/resourcelookup.h"
 #include "platform/prompts.h"
@@ -491,6 +493,7 @@ StoredChoices MainWindow::readSettings(SettingsStore &settings)
     StoredChoices choices = designedChoices();
     m_startupProblems += LoadSettings(settings, choices);
     m_installDir = resolveInstallDir(choices);
+    m_documentsFolder = Paths::documentsFolder(choices.installDir);
     return choices;
 }
 
@@ -553,5 +556,10 @@ void MainWindow::closeEvent(QCloseEvent *event)
 
 QString MainWindow::documentsFolder() const
 {
-    return m_installDir + QStringLiteral("/Data");
+    return m_documentsFolder;
+}
+
+void MainWindow::openFiles(const QStringList &paths)
+{
+    openNamedDocuments(*m_files, *m_documents, paths);
 }

@@ -95,6 +95,8 @@ public:
     // on the screen (reportStartupProblems()).
     const QStringList &startupProblems() const { return m_startupProblems; }
     void reportStartupProblems();
+    // The documents named on the command line, each opened as "&Otevřít..." opens one.
+    void openFiles(const QStringList &paths);
 
     // DocumentHost
     QTextEdit *editor() override { return m_editor; }
@@ -169,4 +171,5 @@ private:
     bool m_userSawLayout = false;
     QString m_installDir;
     QStringList m_startupProblems;
+    QString m_documentsFolder;
 };

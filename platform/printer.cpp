@@ -15,19 +15,34 @@ QtPrinter::~QtPrinter() = default;
 
 QPrinter &QtPrinter::device()
 {
-    if (!m_printer)
+    if (!m_printer) {
         m_printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        keepOnlyPrinterMargins();
+    }
     return *m_printer;
+}
+
+// The program's page margins are measured from the edge of what the printer can print. Qt's
+// page layout carries margins of its own (a few millimetres by default, and whatever its print
+// and page set-up dialogs were given), which would be added to the program's; they are kept at
+// the least the printer needs. The paper and its orientation chosen in the dialogs stay.
+void QtPrinter::keepOnlyPrinterMargins()
+{
+    const QPageLayout layout = m_printer->pageLayout();
+    m_printer->setPageMargins(layout.minimumMargins(), layout.units());
 }
 
 bool QtPrinter::choose(Prompts &prompts)
 {
-    return prompts.print(&device());
+    const bool chosen = prompts.print(&device());
+    keepOnlyPrinterMargins();
+    return chosen;
 }
 
 void QtPrinter::setUp(Prompts &prompts)
 {
     prompts.printerSetup(&device());
+    keepOnlyPrinterMargins();
 }
 
 QSize QtPrinter::resolution()

@@ -44,6 +44,9 @@ public:
 // The system's printers through Qt Print Support, at the printer's own resolution. The Qt printer
 // is made on first use, so a program that never prints never asks the print system anything.
 //
+// The page margins are the program's alone: the margins Qt's page layout keeps (and its dialogs
+// set) are held at the least the printer needs, so that pageSize() is the printable area.
+//
 // A job's pages are kept until the job ends and only then painted on the printer: Qt cannot take
 // back pages it has started to spool, and a job the user aborts must not print at all.
 class QtPrinter final : public Printer {
@@ -65,6 +68,8 @@ public:
     bool endJob() override;
 
 private:
+    void keepOnlyPrinterMargins();
+
     struct Line {
         QPoint topLeft;
         QString text;

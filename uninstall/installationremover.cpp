@@ -4,33 +4,16 @@
 #include "platform/prompts.h"
 #include "settings/appsettings.h"
 #include "settings/settingsstore.h"
+#include "uninstall/installedlayout.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 
+#include <algorithm>
+
 namespace {
-
-struct ListedFile {
-    QLatin1String name;
-    bool reportMissing;
-    int progressAfter; // the position of the progress bar once the file is dealt with
-};
-
-// The program file keeps the name the installation gave it on each system.
-#ifdef Q_OS_WIN
-constexpr QLatin1String programFileName{"Hexora.exe"};
-#else
-constexpr QLatin1String programFileName{"Hexora"};
-#endif
-
-// The help index is made by the help viewer, so it may well be missing and is not reported.
-constexpr ListedFile listedFiles[] = {
-    {programFileName, true, 30},
-    {QLatin1String("CtiMne.txt"), true, 40},
-    {QLatin1String("Napoveda Hexora.hlp"), true, 50},
-    {QLatin1String("Napoveda Hexora.GID"), false, 60},
-};
 
 // Every value the program writes except the page margins, which stay for a later installation.
 constexpr QLatin1String removedSettings[] = {
@@ -52,6 +35,11 @@ const QString menuEntries[] = {
     QStringLiteral("Odinstalovat.desktop"),
 };
 
+const QString packageMessage = QStringLiteral(
+    "Program Hexora je nainstalován z balíčku, a jeho soubory proto odstraní správce balíčků, "
+    "například příkazem „sudo apt remove hexora“. Odinstalování nyní odstraní jen vaše nastavení "
+    "programu a jeho složku v nabídce aplikací, pokud ji máte.");
+
 enum class Entry { Missing, File, Folder, Untouchable };
 
 // What stands under a name, without following a symbolic link: a link is left alone even when it
@@ -68,17 +56,61 @@ Entry entryAt(const QString &path)
     return info.exists() ? Entry::Untouchable : Entry::Missing;
 }
 
+// The same for a path below `root`: a link on the way there makes it untouchable too.
+Entry entryBelow(const QString &root, const QString &relativePath)
+{
+    QString path = root;
+    const QStringList parts = QDir::cleanPath(relativePath).split(u'/', Qt::SkipEmptyParts);
+    for (qsizetype i = 0; i + 1 < parts.size(); ++i) {
+        path = QDir(path).filePath(parts[i]);
+        const Entry folder = entryAt(path);
+        if (folder != Entry::Folder)
+            return folder == Entry::Missing ? Entry::Missing : Entry::Untouchable;
+    }
+    return entryAt(QDir(root).filePath(relativePath));
+}
+
 void removeIfFile(const QString &path)
 {
     if (entryAt(path) == Entry::File)
         QFile::remove(path); // a file in use or write-protected stays, without a message
 }
 
+// The prefix above a program installed as `installedAs` (relative to it) and found at
+// `programPath`; empty when the program does not lie there.
+QString prefixOf(const QString &programPath, const QString &installedAs)
+{
+    const QString suffix = u'/' + QDir::cleanPath(installedAs);
+    const QString path = QDir::cleanPath(programPath);
+    if (!path.endsWith(suffix))
+        return QString();
+    const QString prefix = path.chopped(suffix.size());
+    return prefix.isEmpty() ? QStringLiteral("/") : prefix;
+}
+
 } // namespace
 
 InstallationPlaces InstallationPlaces::ofThisSession()
 {
-    return {Paths::workingDirectory(), Paths::startMenuFolder(), Paths::settingsFile()};
+    return ofProgram(QCoreApplication::applicationFilePath());
+}
+
+InstallationPlaces InstallationPlaces::ofProgram(const QString &programPath)
+{
+    InstallationPlaces places;
+    places.byPackage = InstalledLayout::installedByPackage();
+    places.prefix = qEnvironmentVariable("HEXORA_INSTALL_PREFIX");
+    if (places.prefix.isEmpty())
+        places.prefix = prefixOf(programPath, InstalledLayout::uninstallerFile());
+    if (places.prefix.isEmpty())
+        places.prefix = Paths::workingDirectory();
+    places.startMenuFolder = qEnvironmentVariable("HEXORA_START_MENU");
+    if (places.startMenuFolder.isEmpty()) {
+        places.startMenuFolder = places.byPackage ? Paths::startMenuFolder()
+                                                  : QDir(places.prefix).filePath(InstalledLayout::menuFolderParent());
+    }
+    places.settingsFile = Paths::settingsFile();
+    return places;
 }
 
 InstallationRemover::InstallationRemover(InstallationPlaces places, Prompts &prompts)
@@ -88,9 +120,28 @@ InstallationRemover::InstallationRemover(InstallationPlaces places, Prompts &pro
 
 void InstallationRemover::removeAll(const std::function<void(int)> &raiseProgressTo)
 {
-    for (const ListedFile &file : listedFiles) {
-        removeListedFile(file.name, file.reportMissing);
-        raiseProgressTo(file.progressAfter);
+    if (m_places.byPackage) {
+        m_prompts.information(packageMessage);
+        for (int step : {30, 40, 50, 60})
+            raiseProgressTo(step);
+    } else {
+        const QString reported[] = {InstalledLayout::programFile(), InstalledLayout::readMeFile(),
+                                    InstalledLayout::guideFile()};
+        int step = 30;
+        for (const QString &file : reported) {
+            removeListedFile(file, true);
+            raiseProgressTo(step);
+            step += 10;
+        }
+        // The rest of the installation (the tools, the desktop's entries, icons and manual pages,
+        // the guide's other pages, the uninstaller itself) goes without a word: the three above
+        // are what tells a user whether this was an installation at all.
+        for (const QString &file : InstalledLayout::files()) {
+            if (!std::ranges::count(reported, file))
+                removeListedFile(file, false);
+        }
+        removeOwnFolders();
+        raiseProgressTo(60);
     }
     raiseProgressTo(70);
     raiseProgressTo(80);
@@ -98,15 +149,22 @@ void InstallationRemover::removeAll(const std::function<void(int)> &raiseProgres
     removeMenuEntries();
 }
 
-void InstallationRemover::removeListedFile(const QString &name, bool reportMissing)
+void InstallationRemover::removeListedFile(const QString &relativePath, bool reportMissing)
 {
-    const QString path = QDir(m_places.programDir).filePath(name);
-    const Entry entry = entryAt(path);
+    const Entry entry = entryBelow(m_places.prefix, relativePath);
     if (entry == Entry::File) {
-        QFile::remove(path); // a file in use or write-protected stays, without a message
+        QFile::remove(QDir(m_places.prefix).filePath(relativePath)); // in use or write-protected: stays silently
     } else if (reportMissing && (entry == Entry::Missing || entry == Entry::Folder)) {
         // A folder of that name is not the file: it is reported as missing and left alone.
-        m_prompts.information(QStringLiteral("Nebyl nalezen soubor %1.").arg(name));
+        m_prompts.information(QStringLiteral("Nebyl nalezen soubor %1.").arg(QDir::toNativeSeparators(relativePath)));
+    }
+}
+
+void InstallationRemover::removeOwnFolders()
+{
+    for (const QString &folder : InstalledLayout::ownFolders()) {
+        if (entryBelow(m_places.prefix, folder) == Entry::Folder)
+            QDir(m_places.prefix).rmdir(folder); // only when empty: whatever else lies there stays
     }
 }
 

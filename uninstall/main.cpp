@@ -1,3 +1,5 @@
+#include "platform/appicon.h"
+#include "platform/czechdialogs.h"
 #include "platform/prompts.h"
 #include "settings/fonttext.h"
 #include "uninstall/installationremover.h"
@@ -9,6 +11,9 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("HexoraUninstall"));
+    QApplication::setWindowIcon(hexoraIcon());
+    // The confirmation's "Ano" and "Ne" are Qt's standard buttons.
+    useCzechQtDialogs(app);
     installFontSubstitutions();
 
     // The program's title captions its message boxes.

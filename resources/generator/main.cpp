@@ -1,7 +1,9 @@
 // make_resources OUTDIR         writes every picture (at both densities), cursor and sound of the
-//                               program into OUTDIR, and the user guide's pictures into OUTDIR/help
+//                               program into OUTDIR, the user guide's pictures into OUTDIR/help
+//                               and the program's desktop icons into OUTDIR/icons
 // make_resources --sheet FILE   draws all pictures side by side on one sheet, for review
 
+#include "appicons.h"
 #include "catalogue.h"
 #include "contactsheet.h"
 #include "fonts.h"
@@ -68,7 +70,17 @@ bool writeAll(const QString &outDir, QString *error)
                           PictureFormat::Png, error))
             return false;
     }
-    return true;
+    const QDir iconDir(dir.filePath(QLatin1String(kAppIconFolder)));
+    if (!QDir().mkpath(iconDir.path())) {
+        *error = QStringLiteral("Cannot create the folder %1").arg(QDir::toNativeSeparators(iconDir.path()));
+        return false;
+    }
+    for (int size : kAppIconSizes) {
+        if (!writePicture(iconDir.filePath(QStringLiteral("hexora-%1.png").arg(size)), makeAppIcon(size),
+                          PictureFormat::Png, error))
+            return false;
+    }
+    return writeFile(iconDir.filePath(QStringLiteral("hexora.svg")), makeAppIconSvg(), error);
 }
 
 bool writeSheet(const QString &path, QString *error)

@@ -2,21 +2,24 @@
 
 #include "settings/settingsstore.h"
 #include "uninstall/installationremover.h"
+#include "uninstall/installedlayout.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
 
-// An installation laid out in a temporary folder: the program folder, the start-menu folder and
-// the settings file, with neighbours that the uninstaller must leave alone.
+// An installation laid out in a temporary folder: the prefix with every file the build installs,
+// the start-menu folder and the settings file, with neighbours that the uninstaller must leave
+// alone.
 class FakeInstallation {
 public:
-    static inline const QStringList programFiles{
-        QStringLiteral("Hexora"), QStringLiteral("CtiMne.txt"),
-        QStringLiteral("Napoveda Hexora.hlp"), QStringLiteral("Napoveda Hexora.GID")};
+    // Other programs' files and the user's own, in the prefix's shared and own folders.
     static inline const QStringList neighbours{
-        QStringLiteral("HexoraUninstall"), QStringLiteral("Poznamky.dat"), QStringLiteral("Hexora.bak")};
+        QStringLiteral("bin/jiny-program"), QStringLiteral("share/man/man1/jiny-program.1.gz"),
+        QStringLiteral("share/icons/hicolor/48x48/apps/jiny-program.png"),
+        QStringLiteral("share/applications/jiny-program.desktop")};
     static inline const QStringList menuEntries{
         QStringLiteral("Hexora.desktop"), QStringLiteral("Nápověda Hexora.desktop"),
         QStringLiteral("Odinstalovat.desktop")};
@@ -32,37 +35,49 @@ public:
     static inline const QStringList keptValues{
         QStringLiteral("SpE1"), QStringLiteral("SpE2"), QStringLiteral("SpE3"), QStringLiteral("SpE4")};
 
+    // The files the uninstaller reports when they are missing, in its order.
+    static QStringList reportedFiles()
+    {
+        return {InstalledLayout::programFile(), InstalledLayout::readMeFile(), InstalledLayout::guideFile()};
+    }
+
     FakeInstallation()
     {
         QDir root(m_root.path());
-        root.mkpath(QStringLiteral("program"));
+        root.mkpath(QStringLiteral("prefix"));
         root.mkpath(QStringLiteral("menu"));
         root.mkpath(QStringLiteral("elsewhere"));
     }
 
     InstallationPlaces places() const
     {
-        return {path(QStringLiteral("program")), path(QStringLiteral("menu")),
+        return {path(QStringLiteral("prefix")), path(QStringLiteral("menu")),
                 path(QStringLiteral("config/Hexora2.1.reg"))};
     }
 
     QString path(const QString &relative) const { return QDir(m_root.path()).filePath(relative); }
-    QString programFile(const QString &name) const { return path(QStringLiteral("program/") + name); }
+    QString installed(const QString &relative) const { return path(QStringLiteral("prefix/") + relative); }
     QString menuFolder() const { return path(QStringLiteral("menu/Hexora 2.1")); }
     QString menuEntry(const QString &name) const { return menuFolder() + QLatin1Char('/') + name; }
 
     static bool writeFile(const QString &path)
     {
+        QDir().mkpath(QFileInfo(path).absolutePath());
         QFile file(path);
         return file.open(QIODevice::WriteOnly) && file.write("x") == 1;
+    }
+
+    void installFiles(const QStringList &relativePaths) const
+    {
+        for (const QString &name : relativePaths)
+            QVERIFY(writeFile(installed(name)));
     }
 
     // Every file, value and menu entry of a complete installation, and the neighbours.
     void installCompletely()
     {
-        for (const QStringList *names : {&programFiles, &neighbours})
-            for (const QString &name : *names)
-                QVERIFY(writeFile(programFile(name)));
+        installFiles(InstalledLayout::files());
+        installFiles(neighbours);
         QVERIFY(writeFile(path(QStringLiteral("menu/Jiný program.desktop"))));
         QVERIFY(QDir().mkpath(menuFolder()));
         for (const QString &name : menuEntries)
@@ -91,6 +106,17 @@ public:
     {
         return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
                                       QDir::Name);
+    }
+
+    // Every file and link below `folder`, by path relative to it, sorted.
+    static QStringList filesBelow(const QString &folder)
+    {
+        QStringList files;
+        QDirIterator it(folder, QDir::Files | QDir::System | QDir::Hidden, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            files << QDir(folder).relativeFilePath(it.next());
+        files.sort();
+        return files;
     }
 
 private:

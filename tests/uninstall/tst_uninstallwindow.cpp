@@ -1,5 +1,6 @@
 #include "tests/support/fakeprompts.h"
 #include "tests/uninstall/fakeinstallation.h"
+#include "uninstall/installedlayout.h"
 #include "uninstall/uninstallwindow.h"
 
 #include <QApplication>
@@ -73,7 +74,7 @@ private slots:
 
         QVERIFY(!window.isVisible());
         QCOMPARE(m_prompts.texts(), QStringList());
-        QVERIFY(QFile::exists(installation.programFile(QStringLiteral("Hexora"))));
+        QVERIFY(QFile::exists(installation.installed(InstalledLayout::programFile())));
     }
 
     void anAnswerOtherThanYes_changesNothing_data()
@@ -97,9 +98,9 @@ private slots:
         QCOMPARE(m_prompts.shown, QList<FakePrompts::Shown>({{FakePrompts::Shown::YesNo, question}}));
         QVERIFY(window.isVisible());
         QVERIFY(window.progressBar()->isHidden());
-        QStringList everything = FakeInstallation::programFiles + FakeInstallation::neighbours;
+        QStringList everything = InstalledLayout::files() + FakeInstallation::neighbours;
         everything.sort();
-        QCOMPARE(FakeInstallation::entriesOf(installation.path(QStringLiteral("program"))), everything);
+        QCOMPARE(FakeInstallation::filesBelow(installation.path(QStringLiteral("prefix"))), everything);
         QCOMPARE(FakeInstallation::entriesOf(installation.menuFolder()).size(), 3);
         QCOMPARE(installation.storedValues().size(), 33);
     }
@@ -111,9 +112,9 @@ private slots:
         QTest::newRow("installed") << true << QStringList{question, done};
         QTest::newRow("second run") << false
                                     << QStringList{question,
-                                                   QStringLiteral("Nebyl nalezen soubor Hexora."),
-                                                   QStringLiteral("Nebyl nalezen soubor CtiMne.txt."),
-                                                   QStringLiteral("Nebyl nalezen soubor Napoveda Hexora.hlp."),
+                                                   QStringLiteral("Nebyl nalezen soubor bin/hexora."),
+                                                   QStringLiteral("Nebyl nalezen soubor share/doc/hexora/CtiMne.txt."),
+                                                   QStringLiteral("Nebyl nalezen soubor share/doc/hexora/napoveda/index.html."),
                                                    done};
     }
 
@@ -138,7 +139,7 @@ private slots:
                                         {70, true}, {80, true}, {90, true}}));
         QVERIFY(window.progressBar()->isHidden());
         QVERIFY(!window.isVisible());
-        QVERIFY(!QFile::exists(installation.programFile(QStringLiteral("Hexora"))));
+        QVERIFY(!QFile::exists(installation.installed(InstalledLayout::programFile())));
         QVERIFY(!QFile::exists(installation.menuFolder()));
     }
 };
