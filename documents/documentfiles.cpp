@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QTextDocument>
 
 namespace {
@@ -69,6 +70,27 @@ QString zeroByteMessage(const QString &path)
 {
     return QStringLiteral("Soubor \"%1\" obsahuje bajt 0 (binární data). Dokument ukazuje jen text, který mu předchází.")
         .arg(shown(path));
+}
+
+QString cannotSave(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Soubor \"%1\" nelze uložit.\n%2").arg(shown(path), reason);
+}
+
+// A file is replaced by writing a new one and renaming it over the old; over a device or a pipe
+// that would put a regular file in its place.
+std::optional<QString> notARegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("Není to obyčejný soubor.");
+    return std::nullopt;
+}
+
+// Why a save file could not be written whole; a full disk cuts a write short without an error.
+QString writeFailure(const QSaveFile &file)
+{
+    return file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("Soubor se nepodařilo zapsat celý.");
 }
 
 QString tooLarge()
@@ -336,22 +358,8 @@ void DocumentFiles::saveDocument(bool fromSaveMenu)
     const bool plain = documentKindOf(s.fileName) == DocumentKind::Plain;
 
     bool saved = false;
-    if (s.incompleteFile != s.fileName || agreeToShorten(s.fileName)) {
-        // An enciphered file's text is written straight behind the check block, where it is
-        // enciphered in place.
-        QByteArray bytes = plain ? QByteArray() : documentBuffer({});
-        MissingCharacters missing;
-        {
-            BusyCursor busy;
-            appendDocumentBytes(bytes, *s.document, markerLine, s.lineBreaks, missing);
-        }
-        if (agreeToStandIns(missing)) {
-            if (plain)
-                saved = writeFile(s.fileName, bytes);
-            else
-                saved = sealWithPassword(bytes) && writeFile(s.fileName, bytes);
-        }
-    }
+    if (s.incompleteFile != s.fileName || agreeToShorten(s.fileName))
+        saved = plain ? savePlain(s, markerLine) : saveEnciphered(s, markerLine);
     if (!saved) {
         s.fileName = previousName;
         return;
@@ -361,6 +369,53 @@ void DocumentFiles::saveDocument(bool fromSaveMenu)
     m_windows.retitleCurrentWindow();
     s.modified = false;
     s.incompleteFile.clear();
+}
+
+// The text goes into the file as it is encoded, so that it is never held twice; the file is
+// replaced only once all of it is written and the user has agreed to any stand-ins.
+bool DocumentFiles::savePlain(const DocumentSlot &s, const std::optional<QString> &markerLine)
+{
+    BusyCursor busy;
+    QSaveFile file(s.fileName);
+    std::optional<QString> failure = notARegularFile(s.fileName);
+    if (!failure && !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        failure = file.errorString();
+    MissingCharacters missing;
+    if (!failure) {
+        bool complete = true;
+        writeDocumentBytes(*s.document, markerLine, s.lineBreaks, missing, [&](QByteArrayView piece) {
+            complete = complete && file.write(piece.data(), piece.size()) == piece.size();
+        });
+        if (!complete)
+            failure = writeFailure(file);
+    }
+    busy.end();
+    if (failure) {
+        m_host.prompts().error(cannotSave(s.fileName, *failure));
+        return false;
+    }
+    if (!agreeToStandIns(missing))
+        return false;  // the new text is discarded with the save file
+    BusyCursor committing;
+    if (!file.commit()) {
+        committing.end();
+        m_host.prompts().error(cannotSave(s.fileName, writeFailure(file)));
+        return false;
+    }
+    return true;
+}
+
+// The cipher works on the whole text at once: it is written straight behind the check block
+// and enciphered there in place.
+bool DocumentFiles::saveEnciphered(const DocumentSlot &s, const std::optional<QString> &markerLine)
+{
+    QByteArray buffer = documentBuffer({});
+    MissingCharacters missing;
+    {
+        BusyCursor busy;
+        appendDocumentBytes(buffer, *s.document, markerLine, s.lineBreaks, missing, DocumentCipher::MaxTrailerSize);
+    }
+    return agreeToStandIns(missing) && sealWithPassword(buffer) && writeFile(s.fileName, buffer);
 }
 
 // Asks for the password twice and enciphers `buffer` (the check block and the text) under it.
@@ -500,10 +555,13 @@ int DocumentFiles::slotHoldingFile(const QString &path) const
 // Replaces the file only once the whole text is written, so a failure leaves the old file whole.
 bool DocumentFiles::writeFile(const QString &path, QByteArrayView bytes)
 {
-    BusyCursor busy;
-    const std::optional<FileFailure> failure = writeWholeFile(path, bytes);
-    busy.end();
+    std::optional<QString> failure = notARegularFile(path);
+    if (!failure) {
+        BusyCursor busy;
+        if (const std::optional<FileFailure> written = writeWholeFile(path, bytes))
+            failure = written->reason;
+    }
     if (failure)
-        m_host.prompts().error(QStringLiteral("Soubor \"%1\" nelze uložit.\n%2").arg(shown(path), failure->reason));
+        m_host.prompts().error(cannotSave(path, *failure));
     return !failure;
 }

@@ -13,6 +13,7 @@ class DocumentHost;
 class DocumentKey;
 class DocumentWindows;
 class MissingCharacters;
+struct DocumentSlot;
 class PasswordAsker;
 class PlainDocumentFiller;
 class QTextDocument;
@@ -89,6 +90,8 @@ private:
     void tellWhyNoKey(const PasswordCheck &check, const QString &consequence);
     bool agreeToStandIns(const MissingCharacters &missing);
     bool agreeToShorten(const QString &path);
+    bool savePlain(const DocumentSlot &s, const std::optional<QString> &markerLine);
+    bool saveEnciphered(const DocumentSlot &s, const std::optional<QString> &markerLine);
     bool sealWithPassword(QByteArray &buffer);
     int slotHoldingFile(const QString &path) const;
     QString documentsFolder();

@@ -37,26 +37,10 @@ const CodePageTables &tables()
     return instance;
 }
 
-// Calls `visit(at, length)` for each character (a surrogate pair as one) that the code page
-// lacks, and `keep(from, length)` for each run of characters it has, in order.
-template <typename Keep, typename Visit>
-void splitByCodePage(QStringView text, Keep keep, Visit visit)
+// The length of the character at `at` that the code page lacks: a surrogate pair is one.
+qsizetype characterLength(QStringView text, qsizetype at)
 {
-    const auto &toByte = tables().toByte;
-    qsizetype run = 0;
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c < 0x80 || toByte[c] != 0)
-            continue;
-        if (i > run)
-            keep(run, i - run);
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate() ? 2 : 1;
-        visit(i, length);
-        i += length - 1;
-        run = i + 1;
-    }
-    if (run < text.size())
-        keep(run, text.size() - run);
+    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
 }
 
 } // namespace
@@ -77,19 +61,23 @@ void appendCodePage1250(QByteArray &bytes, QStringView text, MissingCharacters *
     const qsizetype start = bytes.size();
     bytes.resize(start + text.size());  // never longer: a surrogate pair gives one "?"
     char *out = bytes.data() + start;
-    splitByCodePage(
-        text,
-        [&](qsizetype from, qsizetype length) {
-            for (const QChar c : text.sliced(from, length)) {
-                const char16_t u = c.unicode();
-                *out++ = char(u < 0x80 ? u : toByte[u]);
-            }
-        },
-        [&](qsizetype at, qsizetype length) {
-            *out++ = '?';
+    const QChar *const characters = text.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = characters[i].unicode();
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (const unsigned char b = toByte[c]) {
+            *out++ = char(b);
+        } else {
+            // The converter's own stand-in is the control character SUB; a question mark is
+            // what a reader of the file expects to see instead.
+            const qsizetype length = characterLength(text, i);
             if (missing)
-                missing->note(text.sliced(at, length));
-        });
+                missing->note(text.sliced(i, length));
+            *out++ = '?';
+            i += length - 1;
+        }
+    }
     bytes.truncate(out - bytes.constData());
 }
 
@@ -115,16 +103,21 @@ std::optional<QByteArray> toCodePage1250(QStringView text)
 
 QString charactersOutsideCodePage(QStringView text)
 {
+    const auto &toByte = tables().toByte;
     MissingCharacters missing;
-    splitByCodePage(
-        text, [](qsizetype, qsizetype) {}, [&](qsizetype at, qsizetype length) { missing.note(text.sliced(at, length)); });
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80 && toByte[c] == 0) {
+            const qsizetype length = characterLength(text, i);
+            missing.note(text.sliced(i, length));
+            i += length - 1;
+        }
+    }
     return missing.characters();
 }
 
 QByteArray encodeDocumentText(const QStringList &lines)
 {
-    // The converter's own stand-in is the control character SUB; a question mark is what a
-    // reader of the file expects to see instead.
     qsizetype size = 0;
     for (const QString &line : lines)
         size += line.size() + 2;
@@ -155,31 +148,41 @@ QString DocumentTextDecoder::decode(QByteArrayView piece)
         piece.truncate(zero);
         m_endedAtZero = true;
     }
+    if (!piece.isEmpty())
+        m_hasLines = true;
 
     QString text(piece.size() + 1, Qt::Uninitialized);  // a held-back line break may come first
     char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
     char16_t *out = begin;
     for (const char byte : piece) {
-        if (m_pending == Pending::CarriageReturn) {
-            m_pending = Pending::LineBreak;
-            if (byte == '\n') {
-                ++m_crLf;
-                continue;
-            }
-            ++m_cr;
-        }
-        if (m_pending == Pending::LineBreak) {
+        const auto b = static_cast<unsigned char>(byte);
+        // A line break is written once the next byte shows it does not end the text.
+        if (m_pending == Pending::LineBreak && b != '\r' && b != '\n') {
             *out++ = u'\n';
             m_pending = Pending::None;
         }
-        m_hasLines = true;
-        if (byte == '\r') {
-            m_pending = Pending::CarriageReturn;
-        } else if (byte == '\n') {
-            ++m_lf;
+        if (b > '\r' || (b != '\r' && b != '\n')) {
+            if (m_pending == Pending::CarriageReturn) {
+                ++m_cr;
+                *out++ = u'\n';
+                m_pending = Pending::None;
+            }
+            *out++ = toUnicode[b];
+        } else if (b == '\n') {
+            if (m_pending == Pending::CarriageReturn) {
+                ++m_crLf;
+            } else {
+                if (m_pending == Pending::LineBreak)
+                    *out++ = u'\n';
+                ++m_lf;
+            }
             m_pending = Pending::LineBreak;
-        } else {
-            *out++ = toUnicode[static_cast<unsigned char>(byte)];
+        } else {  // CR
+            if (m_pending == Pending::CarriageReturn)
+                ++m_cr;
+            if (m_pending != Pending::None)
+                *out++ = u'\n';
+            m_pending = Pending::CarriageReturn;
         }
     }
     text.truncate(out - begin);

@@ -6,6 +6,8 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <limits>
+
 namespace {
 
 // Shift+Enter breaks a line inside a block; for the document it is a line break like any other.
@@ -137,20 +139,49 @@ void PlainDocumentFiller::insert(const QString &text)
         m_cursor.insertText(text);
 }
 
-void appendDocumentBytes(QByteArray &bytes, const QTextDocument &document, const std::optional<QString> &firstLine,
-                         const LineBreaks &breaks, MissingCharacters &missing)
+namespace {
+
+// The file's text into `bytes`; `flush` takes what has gathered whenever it exceeds `flushAt`.
+template <typename Flush>
+void encodeDocument(QByteArray &bytes, const QTextDocument &document, const std::optional<QString> &firstLine,
+                    const LineBreaks &breaks, MissingCharacters &missing, qsizetype flushAt, Flush flush)
 {
-    bytes.reserve(bytes.size() + document.characterCount() + document.blockCount() * breaks.sequence.size()
-                  + (firstLine ? firstLine->size() + breaks.sequence.size() : 0));
     bool first = true;
     const auto add = [&](QStringView line) {
         if (!std::exchange(first, false))
             bytes += breaks.sequence;
         appendCodePage1250(bytes, line, &missing);
+        if (bytes.size() >= flushAt)
+            flush();
     };
     if (firstLine)
         add(*firstLine);
     forEachLine(document, add);
     if (!first && breaks.afterLastLine)
         bytes += breaks.sequence;
+}
+
+} // namespace
+
+void appendDocumentBytes(QByteArray &bytes, const QTextDocument &document, const std::optional<QString> &firstLine,
+                         const LineBreaks &breaks, MissingCharacters &missing, qsizetype spare)
+{
+    bytes.reserve(bytes.size() + document.characterCount() + document.blockCount() * breaks.sequence.size()
+                  + (firstLine ? firstLine->size() + breaks.sequence.size() : 0) + spare);
+    encodeDocument(bytes, document, firstLine, breaks, missing, std::numeric_limits<qsizetype>::max(), [] {});
+}
+
+void writeDocumentBytes(const QTextDocument &document, const std::optional<QString> &firstLine, const LineBreaks &breaks,
+                        MissingCharacters &missing, const std::function<void(QByteArrayView)> &write)
+{
+    constexpr qsizetype PieceSize = 1 << 20;
+    QByteArray piece;
+    piece.reserve(2 * PieceSize);
+    const auto flush = [&] {
+        write(piece);
+        piece.resize(0);
+    };
+    encodeDocument(piece, document, firstLine, breaks, missing, PieceSize, flush);
+    if (!piece.isEmpty())
+        flush();
 }

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <QTextCursor>
 
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -62,7 +63,12 @@ private:
 };
 
 // The file's text of a document: `firstLine` (the marker) when given, then the document's lines,
-// each ended as `breaks` says, appended to `bytes` in code page 1250. Each character the code
-// page lacks becomes "?" and is noted in `missing`.
+// each ended as `breaks` says, in code page 1250. Each character the code page lacks becomes "?"
+// and is noted in `missing`.
+//
+// Appended to `bytes`, with room for `spare` more bytes behind it.
 void appendDocumentBytes(QByteArray &bytes, const QTextDocument &document, const std::optional<QString> &firstLine,
-                         const LineBreaks &breaks, MissingCharacters &missing);
+                         const LineBreaks &breaks, MissingCharacters &missing, qsizetype spare = 0);
+// Handed to `write` in pieces of about a megabyte, so that the text is never held twice.
+void writeDocumentBytes(const QTextDocument &document, const std::optional<QString> &firstLine, const LineBreaks &breaks,
+                        MissingCharacters &missing, const std::function<void(QByteArrayView)> &write);
