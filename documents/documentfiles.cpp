@@ -20,7 +20,8 @@
 
 namespace {
 
-// Read in pieces of this size, the text is never held twice.
+// A file's text goes into its document in pieces of this size, so that it is never held whole
+// twice over, as bytes and decoded.
 constexpr qsizetype PieceSize = 1 << 20;
 // A document is held in an editor whose positions count up to 2^31 characters, in about four
 // times the memory of its file. A larger file, or an endless one, is refused.
@@ -115,6 +116,13 @@ public:
 private:
     bool m_active = true;
 };
+
+void fill(PlainDocumentFiller &filler, QByteArrayView text)
+{
+    for (qsizetype at = 0; at < text.size() && !filler.endedAtZero(); at += PieceSize)
+        filler.append(text.sliced(at, std::min(PieceSize, text.size() - at)));
+    filler.finish();
+}
 
 } // namespace
 
@@ -260,14 +268,6 @@ std::optional<DocumentFiles::ReadDocument> DocumentFiles::readPlainFile(const QS
         return std::nullopt;
     }
     return read;
-}
-
-// The text into the document piece by piece, so that it is never decoded whole beside it.
-void DocumentFiles::fill(PlainDocumentFiller &filler, QByteArrayView text)
-{
-    for (qsizetype at = 0; at < text.size() && !filler.endedAtZero(); at += PieceSize)
-        filler.append(text.sliced(at, std::min(PieceSize, text.size() - at)));
-    filler.finish();
 }
 
 bool DocumentFiles::takeSlot(const QString &path, ReadDocument document)

@@ -15,7 +15,6 @@ class DocumentWindows;
 class MissingCharacters;
 struct DocumentSlot;
 class PasswordAsker;
-class PlainDocumentFiller;
 class QTextDocument;
 struct PasswordCheck;
 
@@ -84,7 +83,6 @@ private:
 
     bool openPlainFile(const QString &path);
     std::optional<ReadDocument> readPlainFile(const QString &path);
-    void fill(PlainDocumentFiller &filler, QByteArrayView text);
     bool takeSlot(const QString &path, ReadDocument document);
     bool writeFile(const QString &path, QByteArrayView bytes);
     void tellWhyNoKey(const PasswordCheck &check, const QString &consequence);

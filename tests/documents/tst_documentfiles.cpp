@@ -18,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Prompts::Answer)
@@ -404,6 +405,36 @@ private slots:
         QVERIFY(f.windows.currentSlot().fileName.isEmpty());
         QCOMPARE(f.host.edit.toPlainText(), QStringLiteral("druhý"));
         QCOMPARE(f.windows.slot(first).lines(), QStringList{QStringLiteral("první")});
+    }
+
+    // A save renames a new file over the old one; over a pipe or a device that would leave a
+    // regular file in its place.
+    void savingOntoWhatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "roura.txt";
+        QTest::newRow("enciphered") << "roura.txg";
+    }
+
+    void savingOntoWhatIsNoFile()
+    {
+        QFETCH(QString, name);
+        Files f;
+        const QByteArray pipe = QFile::encodeName(f.path(name));
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        f.host.edit.setPlainText(QStringLiteral("text"));
+        f.windows.markModified();
+        f.passwords.answer(Password);
+        f.passwords.answer(Password);
+        f.saveAs(name);
+
+        QCOMPARE(f.host.fakePrompts.texts(),
+                 QStringList{QStringLiteral("Soubor \"%1\" nelze uložit.\nNení to obyčejný soubor.")
+                                 .arg(QDir::toNativeSeparators(f.path(name)))});
+        struct stat status {};
+        QCOMPARE(stat(pipe.constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QVERIFY(f.windows.currentSlot().modified);
     }
 
     void savingOntoItsOwnFileUnderAnotherName()
