@@ -9,12 +9,19 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
 // Word wrapping leaves the end of most lines empty; an estimate that fills every line to the
 // edge would count too few lines for long paragraphs.
-constexpr qreal FilledShare = 0.93;
+constexpr qreal FilledShare = 0.97;
+
+// Text as the documents hold it, whose average character width stands for theirs: the font's
+// own average character is wider than the letters of prose.
+const QString Sample = QStringLiteral(
+    "Nahoře je Hora, dole Voda. U paty hory vyvěrá pramen; voda ještě neví, kudy poteče, a musí si cestu "
+    "teprve najít. Příliš žluťoučký kůň úpěl ďábelské ódy. Ušlechtilý člověk jedná rozhodně a důkladně.");
 
 } // namespace
 
@@ -61,7 +68,7 @@ void PlainTextLayout::adoptGeometry(const Geometry &geometry)
     line.setLeadingIncluded(true);
     probe.endLayout();
     m_lineHeight = std::max<qreal>(line.height(), 1);
-    m_averageCharWidth = std::max<qreal>(QFontMetricsF(geometry.font, paintDevice()).averageCharWidth(), 1);
+    m_averageCharWidth = std::max<qreal>(QFontMetricsF(geometry.font, paintDevice()).horizontalAdvance(Sample) / Sample.size(), 1);
 
     if (!isLaidOut())
         return;
@@ -82,9 +89,8 @@ void PlainTextLayout::setLineCount(QTextBlock block, int count) const
 void PlainTextLayout::layOut(const QTextBlock &block) const
 {
     QTextLayout *layout = block.layout();
-    QTextOption option = document()->defaultTextOption();
-    layout->setTextOption(option);
-    const qreal width = m_geometry.wrapMode == QTextOption::NoWrap ? std::numeric_limits<qreal>::max() / 4 : textWidth();
+    layout->setTextOption(document()->defaultTextOption());  // without wrapping, one line whatever its width
+    const qreal width = textWidth();
     int count = 0;
     layout->beginLayout();
     for (QTextLine line = layout->createLine(); line.isValid(); line = layout->createLine()) {

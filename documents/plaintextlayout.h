@@ -17,7 +17,12 @@ class QTextBlock;
 // only when it is painted or the caret or the mouse reaches it; until then its line count is
 // estimated from its length, and the estimate gives way to the true count once it is shaped.
 //
-// The documents it serves hold plain text in one font, the document's default font.
+// The documents it serves hold plain text in one font, the document's default font, and are
+// shown wrapped at the editor's width: the document is as wide as the page, so a line that is
+// not wrapped is cut at the page's edge rather than scrolled to.
+//
+// A block's place is exact once everything above it has been shaped; until then it may be off
+// by a line or so, and text further down moves by that much when the blocks above are shaped.
 class PlainTextLayout : public QAbstractTextDocumentLayout {
     Q_OBJECT
 
