@@ -6,14 +6,26 @@
 #include "documents/documentwindows.h"
 #include "documents/hexagrammarker.h"
 #include "documents/passworddialog.h"
+#include "documents/plaindocument.h"
 #include "platform/prompts.h"
 #include "platform/wholefile.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QRegularExpression>
+#include <QSaveFile>
+#include <QTextDocument>
 
 namespace {
+
+// A file's text goes into its document in pieces of this size, so that it is never held whole
+// twice over, as bytes and decoded.
+constexpr qsizetype PieceSize = 1 << 20;
+// A document is held in an editor whose positions count up to 2^31 characters, in about four
+// times the memory of its file. A larger file, or an endless one, is refused.
+constexpr qint64 MaxDocumentBytes = qint64(256) << 20;
 
 // A longer list of characters that cannot be saved tells the user no more than this many do.
 constexpr qsizetype ListedCharacters = 20;
@@ -50,7 +62,78 @@ bool hasExtension(const QString &path)
     return QFileInfo(path).fileName().contains(u'.');
 }
 
+QString cannotOpen(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Soubor \"%1\" nelze otevřít.\n%2").arg(shown(path), reason);
+}
+
+QString zeroByteMessage(const QString &path)
+{
+    return QStringLiteral("Soubor \"%1\" obsahuje bajt 0 (binární data). Dokument ukazuje jen text, který mu předchází.")
+        .arg(shown(path));
+}
+
+QString cannotSave(const QString &path, const QString &reason)
+{
+    return QStringLiteral("Soubor \"%1\" nelze uložit.\n%2").arg(shown(path), reason);
+}
+
+// A file is replaced by writing a new one and renaming it over the old; over a device or a pipe
+// that would put a regular file in its place.
+std::optional<QString> notARegularFile(const QString &path)
+{
+    const QFileInfo info(path);
+    if (info.exists() && !info.isFile())
+        return QStringLiteral("Není to obyčejný soubor.");
+    return std::nullopt;
+}
+
+// Why a save file could not be written whole; a full disk cuts a write short without an error.
+QString writeFailure(const QSaveFile &file)
+{
+    return file.error() != QFileDevice::NoError ? file.errorString() : QStringLiteral("Soubor se nepodařilo zapsat celý.");
+}
+
+QString tooLarge()
+{
+    return QStringLiteral("Soubor je příliš velký: dokument může mít nejvýše %1 MB.").arg(MaxDocumentBytes >> 20);
+}
+
+// The wait cursor while reading, converting or writing a document, which for a large one takes
+// a noticeable time. It is never shown over a question: end() gives the cursor back first.
+class BusyCursor {
+public:
+    BusyCursor() { QGuiApplication::setOverrideCursor(Qt::WaitCursor); }
+    ~BusyCursor() { end(); }
+    BusyCursor(const BusyCursor &) = delete;
+    BusyCursor &operator=(const BusyCursor &) = delete;
+    void end()
+    {
+        if (std::exchange(m_active, false))
+            QGuiApplication::restoreOverrideCursor();
+    }
+
+private:
+    bool m_active = true;
+};
+
+void fill(PlainDocumentFiller &filler, QByteArrayView text)
+{
+    for (qsizetype at = 0; at < text.size() && !filler.endedAtZero(); at += PieceSize)
+        filler.append(text.sliced(at, std::min(PieceSize, text.size() - at)));
+    filler.finish();
+}
+
 } // namespace
+
+// A document read from a file, not yet in a slot.
+struct DocumentFiles::ReadDocument {
+    std::unique_ptr<QTextDocument> document;
+    std::optional<Figure> figure;
+    LineBreaks lineBreaks;
+    // Why the document does not hold the whole file; empty when it does.
+    QString incomplete;
+};
 
 namespace DocumentFilters {
 
@@ -121,40 +204,109 @@ void DocumentFiles::openDocumentFile(const QString &path, const DocumentKey *sea
         return;
     }
 
-    bool opened = false;
-    if (documentKindOf(path) == DocumentKind::Plain) {
-        // Read first: a file that cannot be read takes no slot.
-        if (const std::optional<QByteArray> bytes = readFile(path)) {
-            m_windows.storeCurrentWindow();
-            opened = m_windows.createDocumentWindow(shown(path));
-            if (opened) {
-                DocumentSlot &s = m_windows.currentSlot();
-                s.fileName = path;
-                HexagramMarker::MarkedLines document = HexagramMarker::fromFileLines(decodeDocumentText(*bytes));
-                s.lines = std::move(document.lines);
-                s.figure = document.figure;
-            }
-        }
-    } else {
-        opened = openEncipheredFile(path, searchKey);
-    }
+    const bool opened = documentKindOf(path) == DocumentKind::Plain ? openPlainFile(path)
+                                                                     : openEncipheredFile(path, searchKey);
     if (opened) {
         DocumentSlot &s = m_windows.currentSlot();
         s.selStart = 0;
         s.selLength = 0;
         m_windows.showCurrentWindow();
+        if (!m_incompleteReason.isEmpty())
+            m_host.prompts().information(std::exchange(m_incompleteReason, QString()));
     }
     m_windows.openingTried();
 }
 
+bool DocumentFiles::openPlainFile(const QString &path)
+{
+    // Read first: a file that cannot be read takes no slot.
+    std::optional<ReadDocument> document = readPlainFile(path);
+    if (!document)
+        return false;
+    return takeSlot(path, std::move(*document));
+}
+
+std::optional<DocumentFiles::ReadDocument> DocumentFiles::readPlainFile(const QString &path)
+{
+    BusyCursor busy;
+    QFile file(path);
+    QString failure;
+    ReadDocument read{m_windows.newDocument(), {}, {}, {}};
+    if (file.open(QIODevice::ReadOnly)) {
+        PlainDocumentFiller filler(*read.document);
+        QByteArray piece(PieceSize, Qt::Uninitialized);
+        qint64 total = 0;
+        // To the end, not by the size: files under /proc report none.
+        for (;;) {
+            const qint64 got = file.read(piece.data(), piece.size());
+            if (got < 0) {
+                failure = file.errorString();
+                break;
+            }
+            if (got == 0)
+                break;
+            total += got;
+            if (total > MaxDocumentBytes) {
+                failure = tooLarge();
+                break;
+            }
+            filler.append(QByteArrayView(piece.constData(), got));
+            if (filler.endedAtZero())
+                break;
+        }
+        filler.finish();
+        read.figure = filler.figure();
+        read.lineBreaks = filler.lineBreaks();
+        if (filler.endedAtZero())
+            read.incomplete = zeroByteMessage(path);
+    } else {
+        failure = file.errorString();
+    }
+    busy.end();
+    if (!failure.isEmpty()) {
+        m_host.prompts().error(cannotOpen(path, failure));
+        return std::nullopt;
+    }
+    return read;
+}
+
+bool DocumentFiles::takeSlot(const QString &path, ReadDocument document)
+{
+    m_windows.storeCurrentWindow();
+    if (!m_windows.createDocumentWindow(shown(path)))
+        return false;
+    DocumentSlot &s = m_windows.currentSlot();
+    s.fileName = path;
+    s.document = std::move(document.document);
+    s.figure = document.figure;
+    s.lineBreaks = document.lineBreaks;
+    if (!document.incomplete.isEmpty())
+        s.incompleteFile = path;
+    m_incompleteReason = std::move(document.incomplete);
+    return true;
+}
+
 bool DocumentFiles::openEncipheredFile(const QString &path, const DocumentKey *searchKey)
 {
-    std::optional<QByteArray> stored = readFile(path);
-    if (!stored)
+    if (QFileInfo(path).size() > MaxDocumentBytes) {
+        m_host.prompts().error(cannotOpen(path, tooLarge()));
         return false;
+    }
+    std::optional<QByteArray> stored;
+    {
+        BusyCursor busy;
+        FileContents contents = readWholeFile(path);
+        busy.end();
+        if (contents.failure) {
+            m_host.prompts().error(cannotOpen(path, contents.failure->reason));
+            return false;
+        }
+        stored = std::move(contents.bytes);
+    }
 
     std::optional<OpenedDocument> opened;
     if (searchKey) {
+        BusyCursor busy;
         opened = openDocument(std::move(*stored), *searchKey);
     } else {
         const PasswordReply reply = m_passwords.askPassword(PasswordRequest::forOpening());
@@ -163,23 +315,29 @@ bool DocumentFiles::openEncipheredFile(const QString &path, const DocumentKey *s
             tellWhyNoKey(check, QString());
             return false;
         }
+        BusyCursor busy;
         opened = openDocument(std::move(*stored), *check.key);
     }
     if (!opened) {
         m_host.prompts().information(WrongPassword);
         return false;
     }
-    HexagramMarker::MarkedLines document = HexagramMarker::fromFileLines(decodeDocumentText(opened->text));
-    document.lines.append(QStringLiteral(" "));
 
-    m_windows.storeCurrentWindow();
-    if (!m_windows.createDocumentWindow(shown(path)))
-        return false;
-    DocumentSlot &s = m_windows.currentSlot();
-    s.fileName = path;
-    s.lines = std::move(document.lines);
-    s.figure = document.figure;
-    return true;
+    ReadDocument read{m_windows.newDocument(), {}, {}, {}};
+    {
+        BusyCursor busy;
+        PlainDocumentFiller filler(*read.document);
+        fill(filler, opened->text);
+        opened->text = QByteArray();
+        read.figure = filler.figure();
+        read.lineBreaks = filler.lineBreaks();
+        if (filler.endedAtZero())
+            read.incomplete = zeroByteMessage(path);
+    }
+    if (opened->damaged)
+        read.incomplete = QStringLiteral("Soubor \"%1\" je poškozený. Dokument ukazuje jen to, co se z něj podařilo přečíst.")
+                              .arg(shown(path));
+    return takeSlot(path, std::move(read));
 }
 
 void DocumentFiles::saveDocument(bool fromSaveMenu)
@@ -195,16 +353,13 @@ void DocumentFiles::saveDocument(bool fromSaveMenu)
     // on the panel; otherwise it leaves the document for good.
     if (!m_savesMarker || !m_readingPresent)
         s.figure.reset();
-    s.lines = m_windows.editorLines();
-    const QStringList lines = HexagramMarker::toFileLines(s.lines, s.figure);
+    const std::optional<QString> markerLine =
+        s.figure ? std::optional(HexagramMarker::lineFor(*s.figure)) : std::nullopt;
+    const bool plain = documentKindOf(s.fileName) == DocumentKind::Plain;
 
     bool saved = false;
-    if (agreeToStandIns(lines)) {
-        if (documentKindOf(s.fileName) == DocumentKind::Plain)
-            saved = writeFile(s.fileName, encodeDocumentText(lines));
-        else
-            saved = saveEnciphered(s.fileName, lines);
-    }
+    if (s.incompleteFile != s.fileName || agreeToShorten(s.fileName))
+        saved = plain ? savePlain(s, markerLine) : saveEnciphered(s, markerLine);
     if (!saved) {
         s.fileName = previousName;
         return;
@@ -213,9 +368,58 @@ void DocumentFiles::saveDocument(bool fromSaveMenu)
     m_windows.setCaption(QStringLiteral("Hexora [") + shown(s.fileName) + u']');
     m_windows.retitleCurrentWindow();
     s.modified = false;
+    s.incompleteFile.clear();
 }
 
-bool DocumentFiles::saveEnciphered(const QString &path, const QStringList &lines)
+// The text goes into the file as it is encoded, so that it is never held twice; the file is
+// replaced only once all of it is written and the user has agreed to any stand-ins.
+bool DocumentFiles::savePlain(const DocumentSlot &s, const std::optional<QString> &markerLine)
+{
+    BusyCursor busy;
+    QSaveFile file(s.fileName);
+    std::optional<QString> failure = notARegularFile(s.fileName);
+    if (!failure && !file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        failure = file.errorString();
+    MissingCharacters missing;
+    if (!failure) {
+        bool complete = true;
+        writeDocumentBytes(*s.document, markerLine, s.lineBreaks, missing, [&](QByteArrayView piece) {
+            complete = complete && file.write(piece.data(), piece.size()) == piece.size();
+        });
+        if (!complete)
+            failure = writeFailure(file);
+    }
+    busy.end();
+    if (failure) {
+        m_host.prompts().error(cannotSave(s.fileName, *failure));
+        return false;
+    }
+    if (!agreeToStandIns(missing))
+        return false;  // the new text is discarded with the save file
+    BusyCursor committing;
+    if (!file.commit()) {
+        committing.end();
+        m_host.prompts().error(cannotSave(s.fileName, writeFailure(file)));
+        return false;
+    }
+    return true;
+}
+
+// The cipher works on the whole text at once: it is written straight behind the check block
+// and enciphered there in place.
+bool DocumentFiles::saveEnciphered(const DocumentSlot &s, const std::optional<QString> &markerLine)
+{
+    QByteArray buffer = documentBuffer({});
+    MissingCharacters missing;
+    {
+        BusyCursor busy;
+        appendDocumentBytes(buffer, *s.document, markerLine, s.lineBreaks, missing, DocumentCipher::MaxTrailerSize);
+    }
+    return agreeToStandIns(missing) && sealWithPassword(buffer) && writeFile(s.fileName, buffer);
+}
+
+// Asks for the password twice and enciphers `buffer` (the check block and the text) under it.
+bool DocumentFiles::sealWithPassword(QByteArray &buffer)
 {
     const PasswordReply first = m_passwords.askPassword(PasswordRequest::forSaving());
     const PasswordCheck check = checkPassword(first.password.value());
@@ -236,14 +440,24 @@ bool DocumentFiles::saveEnciphered(const QString &path, const QStringList &lines
         return false;
     }
 
-    const std::optional<QByteArray> file = sealDocument(encodeDocumentText(lines), *check.key);
-    if (!file) {
+    BusyCursor busy;
+    if (!sealDocumentBuffer(buffer, *check.key)) {
         // Such a key would leave the text readable; it is never written that way.
+        busy.end();
         m_host.prompts().information(QStringLiteral("Toto heslo nelze k zašifrování použít. Zvolte prosím jiné heslo. ")
                                      + NotSaved);
         return false;
     }
-    return writeFile(path, *file);
+    return true;
+}
+
+// The document holds only part of the file it would replace.
+bool DocumentFiles::agreeToShorten(const QString &path)
+{
+    const QString question = QStringLiteral("Dokument neobsahuje celý soubor \"%1\": část, kterou nešlo přečíst jako text, "
+                                            "by se uložením ztratila. Chcete jej přesto uložit?")
+                                 .arg(shown(path));
+    return m_host.prompts().askYesNo(question) == Prompts::Answer::Yes;
 }
 
 // Why the password has no key, followed by the consequence when there is one. A password of
@@ -268,28 +482,38 @@ void DocumentFiles::tellWhyNoKey(const PasswordCheck &check, const QString &cons
 
 // Characters the code page lacks would reach the file as "?". The user decides whether that is
 // acceptable before anything is written.
-bool DocumentFiles::agreeToStandIns(const QStringList &lines)
+bool DocumentFiles::agreeToStandIns(const MissingCharacters &missing)
 {
-    const QString missing = charactersOutsideCodePage(lines.join(u'\n'));
     if (missing.isEmpty())
         return true;
     const QString question = QStringLiteral("Dokument obsahuje znaky, které nelze do souboru uložit: %1\n"
                                             "Uložit jej s otazníkem (?) místo každého z nich? Při volbě Ne se dokument neuloží.")
-                                 .arg(listed(missing));
+                                 .arg(listed(missing.characters()));
     return m_host.prompts().askYesNo(question) == Prompts::Answer::Yes;
 }
 
 void DocumentFiles::saveDocumentAs()
 {
     QString selectedFilter = DocumentFilters::saveFilter().section(QStringLiteral(";;"), 0, 0);
-    QString path = m_host.prompts().saveFileName(documentsFolder(), DocumentFilters::saveFilter(), &selectedFilter);
+    const QString typed = m_host.prompts().saveFileName(documentsFolder(), DocumentFilters::saveFilter(), &selectedFilter);
+    QString path = typed;
     if (path.isEmpty()) {
         m_windows.setSaveCancelled(true);
         return;
     }
-    if (!hasExtension(path)) {
-        // The dialog asked about overwriting the name as typed, not the one completed here.
+    if (!hasExtension(path))
         path += DocumentFilters::extensionOf(selectedFilter);
+    // Two documents saved onto one file would overwrite each other's text.
+    if (const int holder = slotHoldingFile(path); holder != 0 && holder != m_windows.currentIndex()) {
+        m_host.prompts().information(
+            QStringLiteral("Soubor \"%1\" je otevřený v jiném okně. Dokument nebyl uložen: zvolte jiný název, "
+                           "nebo nejprve zavřete okno s tímto souborem.")
+                .arg(shown(path)));
+        m_windows.setSaveCancelled(true);
+        return;
+    }
+    if (path != typed) {
+        // The dialog asked about overwriting the name as typed, not the one completed here.
         if (QFileInfo::exists(path)
             && m_host.prompts().askYesNo(QStringLiteral("Soubor \"%1\" již existuje. Chcete jej nahradit?").arg(shown(path)))
                    != Prompts::Answer::Yes) {
@@ -306,18 +530,38 @@ std::optional<QByteArray> DocumentFiles::readFile(const QString &path)
 {
     FileContents contents = readWholeFile(path);
     if (contents.failure) {
-        m_host.prompts().error(
-            QStringLiteral("Soubor \"%1\" nelze otevřít.\n%2").arg(shown(path), contents.failure->reason));
+        m_host.prompts().error(cannotOpen(path, contents.failure->reason));
         return std::nullopt;
     }
     return std::move(contents.bytes);
 }
 
+// The slot holding the file at `path`, also under another name of the same file (a link), or 0.
+int DocumentFiles::slotHoldingFile(const QString &path) const
+{
+    if (const int n = m_windows.slotOfFile(path))
+        return n;
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty())
+        return 0;
+    for (int n = 1; n <= DocumentWindows::SlotCount; ++n) {
+        const DocumentSlot &s = m_windows.slot(n);
+        if (!s.isFree() && s.hasFile() && QFileInfo(s.fileName).canonicalFilePath() == canonical)
+            return n;
+    }
+    return 0;
+}
+
 // Replaces the file only once the whole text is written, so a failure leaves the old file whole.
 bool DocumentFiles::writeFile(const QString &path, QByteArrayView bytes)
 {
-    const std::optional<FileFailure> failure = writeWholeFile(path, bytes);
+    std::optional<QString> failure = notARegularFile(path);
+    if (!failure) {
+        BusyCursor busy;
+        if (const std::optional<FileFailure> written = writeWholeFile(path, bytes))
+            failure = written->reason;
+    }
     if (failure)
-        m_host.prompts().error(QStringLiteral("Soubor \"%1\" nelze uložit.\n%2").arg(shown(path), failure->reason));
+        m_host.prompts().error(cannotSave(path, *failure));
     return !failure;
 }

@@ -6,12 +6,16 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <memory>
 #include <optional>
 
 class DocumentHost;
 class DocumentKey;
 class DocumentWindows;
+class MissingCharacters;
+struct DocumentSlot;
 class PasswordAsker;
+class QTextDocument;
 struct PasswordCheck;
 
 // The file dialogs' filters: a description and its patterns for each kind of file offered.
@@ -35,6 +39,15 @@ QString extensionOf(QStringView qtFilterEntry);
 // complete leaves the document modified (so closing still asks), files are replaced atomically,
 // and characters the file's code page cannot hold are saved only when the user agrees. A
 // password and its key are held only for the length of one command and wipe themselves.
+//
+// Nothing of a file is lost without the user's word either: a document opened and saved
+// without edits gives the same bytes back; a file whose text ends at a byte 0, or an enciphered
+// file that is damaged, opens with what can be read and a word about it, and saving onto it
+// asks first; and no document is saved onto the file another open document holds.
+//
+// A file is read in pieces straight into the document, and written from it, so that even a
+// document of tens of megabytes opens and saves within a second or two; the mouse cursor shows
+// the wait meanwhile.
 class DocumentFiles {
 public:
     // Registers itself with `windows` as the save that the close questions run.
@@ -66,10 +79,19 @@ public:
     std::optional<QByteArray> readFile(const QString &path);
 
 private:
+    struct ReadDocument;
+
+    bool openPlainFile(const QString &path);
+    std::optional<ReadDocument> readPlainFile(const QString &path);
+    bool takeSlot(const QString &path, ReadDocument document);
     bool writeFile(const QString &path, QByteArrayView bytes);
     void tellWhyNoKey(const PasswordCheck &check, const QString &consequence);
-    bool agreeToStandIns(const QStringList &lines);
-    bool saveEnciphered(const QString &path, const QStringList &lines);
+    bool agreeToStandIns(const MissingCharacters &missing);
+    bool agreeToShorten(const QString &path);
+    bool savePlain(const DocumentSlot &s, const std::optional<QString> &markerLine);
+    bool saveEnciphered(const DocumentSlot &s, const std::optional<QString> &markerLine);
+    bool sealWithPassword(QByteArray &buffer);
+    int slotHoldingFile(const QString &path) const;
     QString documentsFolder();
 
     DocumentWindows &m_windows;
@@ -77,4 +99,6 @@ private:
     PasswordAsker &m_passwords;
     bool m_savesMarker = true;
     bool m_readingPresent = false;
+    // Why the document just opened does not hold its whole file, told once it is shown.
+    QString m_incompleteReason;
 };

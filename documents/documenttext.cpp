@@ -1,82 +1,130 @@
 #include "documents/documenttext.h"
 
 #include <QStringDecoder>
-#include <QStringEncoder>
 
 #include <algorithm>
+#include <array>
 
 namespace {
 
-constexpr char CodePage[] = "windows-1250";
+// Code page 1250 both ways, built once from Qt's converter: every byte has a character of its
+// own (the five bytes the code page leaves unassigned become the control characters of the
+// same number), so the reverse table is exact. A character without a byte maps to 0 there; the
+// character 0 itself is ASCII and never looked up.
+struct CodePageTables {
+    std::array<char16_t, 256> toUnicode{};
+    std::array<unsigned char, 65536> toByte{};
 
-bool isLineBreak(QChar c)
-{
-    return c == u'\r' || c == u'\n';
-}
-
-// Calls `visit` with each character (a surrogate pair as one) that the code page lacks. Only
-// characters outside ASCII need a look, and the code page gives each of those it has a single
-// byte of 128 or more; anything else is the converter's stand-in.
-template <typename Visitor>
-void forEachUnrepresentable(QStringView text, Visitor visit)
-{
-    QStringEncoder encoder(CodePage);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (text[i].unicode() < 0x80)
-            continue;
-        const qsizetype length = text[i].isHighSurrogate() && i + 1 < text.size() ? 2 : 1;
-        const QStringView character = text.sliced(i, length);
-        encoder.resetState();
-        const QByteArray encoded = encoder.encode(character);
-        if (encoded.size() != 1 || static_cast<unsigned char>(encoded[0]) < 0x80)
-            visit(i, character);
-        i += length - 1;
+    CodePageTables()
+    {
+        QByteArray bytes(256, Qt::Uninitialized);
+        for (int b = 0; b < 256; ++b)
+            bytes[b] = char(b);
+        QStringDecoder decoder("windows-1250");
+        const QString characters = decoder.decode(bytes);
+        Q_ASSERT(characters.size() == 256);
+        for (int b = 0; b < 256; ++b) {
+            toUnicode[b] = characters[b].unicode();
+            if (b >= 0x80)
+                toByte[characters[b].unicode()] = static_cast<unsigned char>(b);
+        }
     }
+};
+
+const CodePageTables &tables()
+{
+    static const CodePageTables instance;
+    return instance;
 }
 
-// The line with a question mark for every character the code page lacks.
-QString withStandIns(QStringView line)
+// The length of the character at `at` that the code page lacks: a surrogate pair is one.
+qsizetype characterLength(QStringView text, qsizetype at)
 {
-    QString result;
-    result.reserve(line.size());
-    qsizetype copied = 0;
-    forEachUnrepresentable(line, [&](qsizetype at, QStringView character) {
-        result += line.sliced(copied, at - copied);
-        result += u'?';
-        copied = at + character.size();
-    });
-    result += line.sliced(copied);
-    return result;
+    return text[at].isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate() ? 2 : 1;
 }
 
 } // namespace
 
+void MissingCharacters::note(QStringView character)
+{
+    const char32_t code = character.size() == 2 ? QChar::surrogateToUcs4(character[0], character[1])
+                                                : char32_t(character[0].unicode());
+    if (!m_seen.contains(code)) {
+        m_seen.insert(code);
+        m_characters += character;
+    }
+}
+
+void appendCodePage1250(QByteArray &bytes, QStringView text, MissingCharacters *missing)
+{
+    const auto &toByte = tables().toByte;
+    const qsizetype start = bytes.size();
+    bytes.resize(start + text.size());  // never longer: a surrogate pair gives one "?"
+    char *out = bytes.data() + start;
+    const QChar *const characters = text.data();
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = characters[i].unicode();
+        if (c < 0x80) {
+            *out++ = char(c);
+        } else if (const unsigned char b = toByte[c]) {
+            *out++ = char(b);
+        } else {
+            // The converter's own stand-in is the control character SUB; a question mark is
+            // what a reader of the file expects to see instead.
+            const qsizetype length = characterLength(text, i);
+            if (missing)
+                missing->note(text.sliced(i, length));
+            *out++ = '?';
+            i += length - 1;
+        }
+    }
+    bytes.truncate(out - bytes.constData());
+}
+
+QString fromCodePage1250(QByteArrayView bytes)
+{
+    const auto &toUnicode = tables().toUnicode;
+    QString text(bytes.size(), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char b : bytes)
+        *out++ = toUnicode[static_cast<unsigned char>(b)];
+    return text;
+}
+
 std::optional<QByteArray> toCodePage1250(QStringView text)
 {
-    if (!charactersOutsideCodePage(text).isEmpty())
+    MissingCharacters missing;
+    QByteArray bytes;
+    appendCodePage1250(bytes, text, &missing);
+    if (!missing.isEmpty())
         return std::nullopt;
-    QStringEncoder encoder(CodePage);
-    return QByteArray(encoder.encode(text));
+    return bytes;
 }
 
 QString charactersOutsideCodePage(QStringView text)
 {
-    QString found;
-    forEachUnrepresentable(text, [&found](qsizetype, QStringView character) {
-        if (!found.contains(character))
-            found += character;
-    });
-    return found;
+    const auto &toByte = tables().toByte;
+    MissingCharacters missing;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const char16_t c = text[i].unicode();
+        if (c >= 0x80 && toByte[c] == 0) {
+            const qsizetype length = characterLength(text, i);
+            missing.note(text.sliced(i, length));
+            i += length - 1;
+        }
+    }
+    return missing.characters();
 }
 
 QByteArray encodeDocumentText(const QStringList &lines)
 {
-    // The converter's own stand-in is the control character SUB; a question mark is what a
-    // reader of the file expects to see instead.
-    QStringEncoder encoder(CodePage);
+    qsizetype size = 0;
+    for (const QString &line : lines)
+        size += line.size() + 2;
     QByteArray text;
+    text.reserve(size);
     for (const QString &line : lines) {
-        text += encoder.encode(withStandIns(line));
+        appendCodePage1250(text, line);
         text += "\r\n";
     }
     return text;
@@ -84,28 +132,74 @@ QByteArray encodeDocumentText(const QStringList &lines)
 
 QStringList decodeDocumentText(QByteArrayView text)
 {
-    const qsizetype end = text.indexOf('\0');
-    if (end >= 0)
-        text.truncate(end);
-
-    // The code page maps each byte to exactly one character, so the decoded string can be
-    // split just like the bytes.
-    QStringDecoder decoder(CodePage);
+    DocumentTextDecoder decoder;
     const QString decoded = decoder.decode(text);
+    if (!decoder.hasLines())
+        return {};
+    return decoded.split(u'\n');
+}
 
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < decoded.size(); ++i) {
-        if (!isLineBreak(decoded[i]))
-            continue;
-        lines.append(decoded.sliced(start, i - start));
-        if (decoded[i] == u'\r' && i + 1 < decoded.size() && decoded[i + 1] == u'\n')
-            ++i;
-        start = i + 1;
+QString DocumentTextDecoder::decode(QByteArrayView piece)
+{
+    if (m_endedAtZero)
+        return {};
+    const auto &toUnicode = tables().toUnicode;
+    if (const qsizetype zero = piece.indexOf('\0'); zero >= 0) {
+        piece.truncate(zero);
+        m_endedAtZero = true;
     }
-    if (start < decoded.size())
-        lines.append(decoded.sliced(start));
-    return lines;
+    if (!piece.isEmpty())
+        m_hasLines = true;
+
+    QString text(piece.size() + 1, Qt::Uninitialized);  // a held-back line break may come first
+    char16_t *const begin = reinterpret_cast<char16_t *>(text.data());
+    char16_t *out = begin;
+    for (const char byte : piece) {
+        const auto b = static_cast<unsigned char>(byte);
+        // A line break is written once the next byte shows it does not end the text.
+        if (m_pending == Pending::LineBreak && b != '\r' && b != '\n') {
+            *out++ = u'\n';
+            m_pending = Pending::None;
+        }
+        if (b > '\r' || (b != '\r' && b != '\n')) {
+            if (m_pending == Pending::CarriageReturn) {
+                ++m_cr;
+                *out++ = u'\n';
+                m_pending = Pending::None;
+            }
+            *out++ = toUnicode[b];
+        } else if (b == '\n') {
+            if (m_pending == Pending::CarriageReturn) {
+                ++m_crLf;
+            } else {
+                if (m_pending == Pending::LineBreak)
+                    *out++ = u'\n';
+                ++m_lf;
+            }
+            m_pending = Pending::LineBreak;
+        } else {  // CR
+            if (m_pending == Pending::CarriageReturn)
+                ++m_cr;
+            if (m_pending != Pending::None)
+                *out++ = u'\n';
+            m_pending = Pending::CarriageReturn;
+        }
+    }
+    text.truncate(out - begin);
+    return text;
+}
+
+LineBreaks DocumentTextDecoder::lineBreaks() const
+{
+    LineBreaks breaks;
+    const qsizetype crs = m_cr + (m_pending == Pending::CarriageReturn ? 1 : 0);
+    const int kinds = (m_crLf > 0) + (m_lf > 0) + (crs > 0);
+    if (kinds == 1 && m_lf > 0)
+        breaks.sequence = QByteArrayLiteral("\n");
+    else if (kinds == 1 && crs > 0)
+        breaks.sequence = QByteArrayLiteral("\r");
+    breaks.afterLastLine = !m_hasLines || m_pending != Pending::None;
+    return breaks;
 }
 
 DocumentKind documentKindOf(QStringView path)

@@ -1,6 +1,7 @@
 #include "documents/documentwindows.h"
 
 #include "documents/documenthost.h"
+#include "documents/plaindocument.h"
 #include "platform/clock.h"
 
 #include <QAction>
@@ -8,6 +9,7 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScrollBar>
 #include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -31,10 +33,17 @@ QString menuText(const QString &title)
 
 } // namespace
 
+QStringList DocumentSlot::lines() const
+{
+    return document ? documentLines(*document) : QStringList();
+}
+
 DocumentWindows::DocumentWindows(DocumentHost &host, QObject *parent)
     : QObject(parent)
     , m_host(host)
+    , m_editor(host.editor())
     , m_menu(std::make_unique<QMenu>(QStringLiteral("&Okno")))
+    , m_blank(std::make_unique<QTextDocument>())
 {
     m_menu->setObjectName(QStringLiteral("Okno"));
     auto *group = new QActionGroup(m_menu.get());
@@ -48,12 +57,16 @@ DocumentWindows::DocumentWindows(DocumentHost &host, QObject *parent)
         slot(n).number = n;
         connect(a, &QAction::triggered, this, [this, n] { switchToWindow(n); });
     }
-    QTextEdit *editor = m_host.editor();
-    editor->installEventFilter(this);
-    editor->viewport()->installEventFilter(this);
+    m_editor->installEventFilter(this);
+    m_editor->viewport()->installEventFilter(this);
 }
 
-DocumentWindows::~DocumentWindows() = default;
+// The editor may outlive the documents; it is left with one of its own.
+DocumentWindows::~DocumentWindows()
+{
+    if (m_editor)
+        m_editor->setDocument(nullptr);
+}
 
 QAction *DocumentWindows::entry(int n) const
 {
@@ -75,13 +88,17 @@ bool DocumentWindows::openNewDocument()
         return false;
     }
     DocumentSlot &s = currentSlot();
-    s.lines = {m_host.clock().dateTimeLine(), QuestionLine};
-    setEditorLines(s.lines);
-    QTextEdit *editor = m_host.editor();
-    QTextCursor caret(editor->document());
+    setDocumentLines(*s.document, {m_host.clock().dateTimeLine(), QuestionLine});
+    showInEditor(s);
+    QTextCursor caret(s.document.get());
     caret.movePosition(QTextCursor::End);  // the end of "Otázka: ", the last line
-    editor->setTextCursor(caret);
+    m_editor->setTextCursor(caret);
     return true;
+}
+
+std::unique_ptr<QTextDocument> DocumentWindows::newDocument() const
+{
+    return newPlainDocument(m_editor->font(), m_editor->document()->defaultTextOption());
 }
 
 bool DocumentWindows::createDocumentWindow(const QString &title)
@@ -104,8 +121,11 @@ bool DocumentWindows::createDocumentWindow(const QString &title)
     a->setVisible(true);
 
     free->title = title;
-    free->lines.clear();
+    free->document = newDocument();
     free->figure.reset();
+    free->scrollPosition = 0;
+    free->lineBreaks = LineBreaks();
+    free->incompleteFile.clear();
     setCaption(CaptionPrefix + title);
     return true;
 }
@@ -115,29 +135,40 @@ void DocumentWindows::storeCurrentWindow()
     DocumentSlot &s = currentSlot();
     if (m_closing || s.isFree())
         return;
-    s.lines = editorLines();
-    const QTextCursor caret = m_host.editor()->textCursor();
+    if (m_editor->document() != s.document.get())
+        return;  // not shown yet: nothing of the editor belongs to it
+    const QTextCursor caret = m_editor->textCursor();
     s.selStart = caret.selectionStart();
     s.selLength = caret.selectionEnd() - caret.selectionStart();
+    s.scrollPosition = m_editor->verticalScrollBar()->value();
 }
 
 void DocumentWindows::showCurrentWindow()
 {
     emit documentChanged();
     const DocumentSlot &s = currentSlot();
-    setEditorLines(s.lines);
+    showInEditor(s);
     restoreCaret(s);
+    m_editor->verticalScrollBar()->setValue(s.scrollPosition);
     emit currentDocumentShown(s.figure);
+}
+
+// The editor's font is every document's font; a document that was away while it changed
+// takes it now.
+void DocumentWindows::showInEditor(const DocumentSlot &s)
+{
+    if (s.document->defaultFont() != m_editor->font())
+        s.document->setDefaultFont(m_editor->font());
+    m_editor->setDocument(s.document.get());
 }
 
 void DocumentWindows::restoreCaret(const DocumentSlot &s)
 {
-    QTextEdit *editor = m_host.editor();
-    const int end = editor->document()->characterCount() - 1;
-    QTextCursor caret(editor->document());
+    const int end = s.document->characterCount() - 1;
+    QTextCursor caret(s.document.get());
     caret.setPosition(std::clamp(s.selStart, 0, end));
     caret.setPosition(std::clamp(s.selStart + s.selLength, 0, end), QTextCursor::KeepAnchor);
-    editor->setTextCursor(caret);
+    m_editor->setTextCursor(caret);
 }
 
 void DocumentWindows::switchToWindow(int n)
@@ -242,7 +273,7 @@ void DocumentWindows::closeCurrentWindow()
     }
 
     DocumentSlot &s = slot(n);
-    s.lines.clear();
+    const std::unique_ptr<QTextDocument> released = std::move(s.document);
     s.figure.reset();
     s.title.clear();
     s.fileName.clear();
@@ -251,6 +282,8 @@ void DocumentWindows::closeCurrentWindow()
     entry(n)->setText(QString());
 
     activateNewestWindow();  // `closing` keeps the editor out of the freed slot
+    if (m_editor->document() == released.get())
+        m_editor->setDocument(m_blank.get());
     --m_openCount;
     m_closing = false;
 }
@@ -292,16 +325,13 @@ void DocumentWindows::markModified()
         currentSlot().modified = true;
 }
 
-void DocumentWindows::putReading(const QStringList &lines, const Figure &figure)
+void DocumentWindows::appendReading(const QStringList &lines, const Figure &figure)
 {
-    setEditorLines(lines);
-    QTextEdit *editor = m_host.editor();
-    QTextCursor caret = editor->textCursor();
-    caret.movePosition(QTextCursor::Start);
-    editor->setTextCursor(caret);
-
     DocumentSlot &s = currentSlot();
-    s.lines = lines;
+    appendDocumentLines(*s.document, lines);
+    s.document->clearUndoRedoStacks();
+    m_editor->setTextCursor(QTextCursor(s.document.get()));
+
     s.figure = figure;
     markModified();
 }
@@ -313,21 +343,13 @@ void DocumentWindows::openingTried()
 
 QStringList DocumentWindows::editorLines() const
 {
-    // The raw text keeps non-breaking spaces, which the code page can store; only the editor's
-    // own paragraph and line separators become line breaks.
-    QString text = m_host.editor()->document()->toRawText();
-    if (text.isEmpty())
-        return {};
-    for (QChar &c : text) {
-        if (c == QChar::ParagraphSeparator || c == QChar::LineSeparator)
-            c = u'\n';
-    }
-    return text.split(u'\n');
+    return currentSlot().lines();
 }
 
-void DocumentWindows::setEditorLines(const QStringList &lines)
+QString DocumentWindows::currentText() const
 {
-    m_host.editor()->setPlainText(lines.join(u'\n'));
+    const DocumentSlot &s = currentSlot();
+    return s.document ? documentText(*s.document) : QString();
 }
 
 void DocumentWindows::setSaveHandler(std::function<void()> saveCurrentDocument)
@@ -340,7 +362,9 @@ void DocumentWindows::setSaveHandler(std::function<void()> saveCurrentDocument)
 // the editing menu, the middle one pastes the selection, and a drop moves or inserts text.
 bool DocumentWindows::eventFilter(QObject *watched, QEvent *event)
 {
-    QTextEdit *editor = m_host.editor();
+    QTextEdit *editor = m_editor;
+    if (!editor)
+        return false;
     if (watched == editor) {
         if (event->type() == QEvent::KeyPress) {
             if (!static_cast<QKeyEvent *>(event)->text().isEmpty())

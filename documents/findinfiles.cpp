@@ -505,7 +505,7 @@ void FindInFiles::findNextInDocument()
         m_findPosition = m_host.editor()->textCursor().selectionStart();
         from = m_findPosition + what.size();
     }
-    m_findPosition = static_cast<int>(findText(m_windows.editorLines().join(u'\n'), what, from, options()));
+    m_findPosition = static_cast<int>(findText(m_windows.currentText(), what, from, options()));
     selectMatch(static_cast<int>(what.size()));
     if (m_findPosition == -1)
         m_host.prompts().information(NotFound);

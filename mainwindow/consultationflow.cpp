@@ -299,12 +299,11 @@ void ConsultationFlow::paperClicked()
 
 void ConsultationFlow::writeReading()
 {
-    m_documents.storeCurrentWindow();
-    QStringList lines = m_documents.currentSlot().lines;
+    ReadingText lines;
     const ConsultationReading reading = appendConsultationReading(lines, m_state.primaryFigure, m_readingOptions);
     m_state.currentFigure = reading.currentFigure;
     m_state.currentHeading = reading.heading;
-    m_documents.putReading(lines, m_state.primaryFigure);
+    m_documents.appendReading(lines, m_state.primaryFigure);
     m_state.readingPresent = true;
 }
 

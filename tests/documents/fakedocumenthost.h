@@ -7,9 +7,50 @@
 #include "tests/support/fakeprompts.h"
 
 #include <QAction>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QQueue>
 #include <QTextEdit>
+
+// Prompts that came up while the wait cursor was shown, in all tests so far: a question under a
+// wait cursor looks like a program that hangs. A test's cleanup checks it stays 0.
+inline int promptsWhileBusy = 0;
+
+inline void notePrompt()
+{
+    if (QGuiApplication::overrideCursor())
+        ++promptsWhileBusy;
+}
+
+// Hands every prompt to the scripted fake, noting those shown under the wait cursor.
+class WatchedPrompts final : public Prompts {
+public:
+    explicit WatchedPrompts(Prompts &inner) : m_inner(inner) {}
+
+    void information(const QString &text) override { notePrompt(), m_inner.information(text); }
+    void error(const QString &text) override { notePrompt(), m_inner.error(text); }
+    void error(const QString &text, const QString &caption) override { notePrompt(), m_inner.error(text, caption); }
+    Answer askYesNo(const QString &text) override { return notePrompt(), m_inner.askYesNo(text); }
+    Answer askYesNoCancel(const QString &text) override { return notePrompt(), m_inner.askYesNoCancel(text); }
+    QString openFileName(const QString &directory, const QString &filter) override
+    {
+        return notePrompt(), m_inner.openFileName(directory, filter);
+    }
+    QString saveFileName(const QString &directory, const QString &filter, QString *selectedFilter) override
+    {
+        return notePrompt(), m_inner.saveFileName(directory, filter, selectedFilter);
+    }
+    std::optional<QColor> color(const QColor &initial) override { return notePrompt(), m_inner.color(initial); }
+    std::optional<FontChoice> font(const QFont &initial, const QColor &initialColor) override
+    {
+        return notePrompt(), m_inner.font(initial, initialColor);
+    }
+    bool print(QPrinter *printer) override { return notePrompt(), m_inner.print(printer); }
+    bool printerSetup(QPrinter *printer) override { return notePrompt(), m_inner.printerSetup(printer); }
+
+private:
+    Prompts &m_inner;
+};
 
 // The main window as the document windows see it: a real editor, the dialogs and the clock.
 // Once attached to the document windows it shows their "Okno" menu and caption as the main window
@@ -23,7 +64,7 @@ public:
     }
 
     QTextEdit *editor() override { return &edit; }
-    Prompts &prompts() override { return fakePrompts; }
+    Prompts &prompts() override { return watchedPrompts; }
     const Clock &clock() const override { return fakeClock; }
     QString documentsFolder() const override { return folder; }
 
@@ -58,6 +99,7 @@ public:
 
     QTextEdit edit;
     FakePrompts fakePrompts;
+    WatchedPrompts watchedPrompts{fakePrompts};
     FakeClock fakeClock;
     QString folder;
     DocumentWindows *windows = nullptr;
@@ -80,6 +122,7 @@ public:
 
     PasswordReply askPassword(const PasswordRequest &request) override
     {
+        notePrompt();
         captions << request.caption;
         if (replies.isEmpty())
             return {PasswordResult::Cancel, SecretText()};

@@ -4,6 +4,7 @@
 #include "documents/documentwindows.h"
 #include "documents/hexagrammarker.h"
 #include "documents/passworddialog.h"
+#include "documents/plaindocument.h"
 #include "tests/documents/fakedocumenthost.h"
 #include "tests/support/filesizelimit.h"
 
@@ -17,6 +18,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 Q_DECLARE_METATYPE(Prompts::Answer)
@@ -68,7 +70,7 @@ struct Files {
     // panel.
     void writeReading()
     {
-        windows.currentSlot().lines = {Reading};
+        setDocumentLines(*windows.currentSlot().document, {Reading});
         windows.currentSlot().figure = HexagramMarker::figureIn(Marker);
         windows.showCurrentWindow();
         windows.markModified();
@@ -86,7 +88,28 @@ struct Files {
         host.fakePrompts.fileNames.enqueue(path(name));
         files.openCommand();
     }
+
+    void putBytes(const QString &name, const QByteArray &bytes) const
+    {
+        QFile f(path(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        QCOMPARE(f.write(bytes), bytes.size());
+    }
+
+    // An enciphered file made by the cipher itself, apart from the file commands.
+    void putSealed(const QString &name, const QByteArray &text) const
+    {
+        const std::optional<QByteArray> sealed = sealDocument(text, *checkPassword(Password).key);
+        QVERIFY(sealed);
+        putBytes(name, *sealed);
+    }
 };
+
+// What the cipher itself reads from an enciphered file, apart from the file commands.
+std::optional<OpenedDocument> decipher(const QByteArray &stored)
+{
+    return openDocument(stored, *checkPassword(Password).key);
+}
 
 } // namespace
 
@@ -94,6 +117,13 @@ class TestDocumentFiles : public QObject {
     Q_OBJECT
 
 private slots:
+    // Whatever a test did, no wait cursor is left behind and no question came up under one.
+    void cleanup()
+    {
+        QVERIFY(!QGuiApplication::overrideCursor());
+        QCOMPARE(std::exchange(promptsWhileBusy, 0), 0);
+    }
+
     void dialogsOfferBothKindsInTheDocumentsFolder()
     {
         QCOMPARE(DocumentFilters::openFilter(),
@@ -174,12 +204,249 @@ private slots:
         f.windows.closeCurrentWindow();
         f.passwords.answer(Password);
         f.open(name);
-        const QStringList expected{Reading, QStringLiteral(" ")};  // opening adds a line of one blank
-        QCOMPARE(f.windows.currentSlot().lines, expected);
+        QCOMPARE(f.windows.currentSlot().lines(), QStringList{Reading});
         QCOMPARE(f.windows.currentSlot().figure.has_value(), markerChecked);
-        QCOMPARE(f.host.edit.toPlainText(), Reading + QStringLiteral("\n "));
+        QCOMPARE(f.host.edit.toPlainText(), Reading);
         QCOMPARE(f.host.shownFigure().has_value(), markerChecked);
         QCOMPARE(f.windows.currentSlot().fileName, f.path(name));
+    }
+
+    // Opened and saved without an edit, a file keeps every byte, cycle after cycle: its line
+    // breaks, its last line with or without one, the marker, bytes the code page leaves
+    // unassigned. The enciphered files are made and read back by the cipher alone.
+    void savingUnchangedKeepsEveryByte_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("text");
+        QTest::addColumn<bool>("figure");
+        const QByteArray czech = cp1250(QStringLiteral("Otázka: kůň?\r\n\r\nVýklad: Čekání\r\n"));
+        const QByteArray marked = "CHHEX:978678\r\n" + czech;
+        QTest::newRow("plain") << "a.txt" << czech << false;
+        QTest::newRow("plain with the figure") << "a.txt" << marked << true;
+        QTest::newRow("plain, LF alone") << "a.txt" << QByteArray("CHHEX:978678\nOtazka\n\nVyklad\n") << true;
+        QTest::newRow("plain, CR alone") << "a.txt" << QByteArray("Otazka\r\rVyklad\r") << false;
+        QTest::newRow("plain, last line without a break") << "a.txt" << QByteArray("Otazka\r\nVyklad") << false;
+        QTest::newRow("plain, unassigned bytes") << "a.txt" << QByteArray("\x81\x83\x88\x90\x98\xa0\r\n") << false;
+        QTest::newRow("plain, empty") << "a.txt" << QByteArray() << false;
+        QTest::newRow("enciphered") << "a.txg" << czech << false;
+        QTest::newRow("enciphered with the figure") << "a.txg" << marked << true;
+        QTest::newRow("enciphered, last line without a break") << "a.txg" << QByteArray("Otazka\r\nVyklad") << false;
+    }
+
+    void savingUnchangedKeepsEveryByte()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, text);
+        QFETCH(bool, figure);
+        const bool enciphered = name.endsWith(QStringLiteral(".txg"));
+        Files f;
+        if (enciphered)
+            f.putSealed(name, text);
+        else
+            f.putBytes(name, text);
+        const QByteArray stored = f.contents(name);
+
+        for (int cycle = 0; cycle < 2; ++cycle) {
+            f.passwords.answer(Password);
+            f.open(name);
+            QCOMPARE(f.host.shownFigure().has_value(), figure);
+            f.files.setReadingPresent(figure);  // as the consultation takes up a figure shown
+            f.passwords.answer(Password);
+            f.passwords.answer(Password);
+            f.files.saveDocument(true);
+            QVERIFY(f.host.fakePrompts.shown.isEmpty());
+            QVERIFY(!f.windows.currentSlot().modified);
+            QCOMPARE(f.contents(name), stored);
+            if (enciphered)
+                QCOMPARE(decipher(f.contents(name))->text, text);
+            f.windows.closeCurrentWindow();
+        }
+    }
+
+    // Only the text before a byte 0 can be a document. The user hears of it when opening, and
+    // a save that would cut the file there asks first.
+    void fileWithAByteZero_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<Answer>("answer");
+        QTest::newRow("plain, cut") << "a.txt" << Answer::Yes;
+        QTest::newRow("plain, kept") << "a.txt" << Answer::No;
+        QTest::newRow("enciphered, cut") << "a.txg" << Answer::Yes;
+    }
+
+    void fileWithAByteZero()
+    {
+        QFETCH(QString, name);
+        QFETCH(Answer, answer);
+        const bool enciphered = name.endsWith(QStringLiteral(".txg"));
+        const QByteArray text = QByteArray("Otazka\r\npred nulou") + '\0' + QByteArray("za nulou\r\n");
+        Files f;
+        if (enciphered)
+            f.putSealed(name, text);
+        else
+            f.putBytes(name, text);
+        const QByteArray stored = f.contents(name);
+        const QString path = QDir::toNativeSeparators(f.path(name));
+
+        f.passwords.answer(Password);
+        f.open(name);
+        QCOMPARE(f.host.fakePrompts.texts(),
+                 QStringList{QStringLiteral("Soubor \"%1\" obsahuje bajt 0 (binární data). "
+                                            "Dokument ukazuje jen text, který mu předchází.").arg(path)});
+        QCOMPARE(f.host.edit.toPlainText(), QStringLiteral("Otazka\npred nulou"));
+        f.host.fakePrompts.shown.clear();
+
+        f.host.fakePrompts.answers.enqueue(answer);
+        f.passwords.answer(Password);
+        f.passwords.answer(Password);
+        f.files.saveDocument(true);
+        QCOMPARE(f.host.fakePrompts.texts(),
+                 QStringList{QStringLiteral("Dokument neobsahuje celý soubor \"%1\": část, kterou nešlo přečíst jako text, "
+                                            "by se uložením ztratila. Chcete jej přesto uložit?").arg(path)});
+        if (answer == Answer::No) {
+            QCOMPARE(f.contents(name), stored);
+            QCOMPARE(f.windows.currentSlot().fileName, f.path(name));  // a save from the menu keeps it
+            return;
+        }
+        const QByteArray cut("Otazka\r\npred nulou");
+        QCOMPARE(enciphered ? decipher(f.contents(name))->text : f.contents(name), cut);
+
+        // The file is the document now: the next save has nothing to ask.
+        f.host.fakePrompts.shown.clear();
+        f.passwords.answer(Password);
+        f.passwords.answer(Password);
+        f.files.saveDocument(true);
+        QVERIFY(f.host.fakePrompts.shown.isEmpty());
+    }
+
+    // A file that never ends, like one of zeros, opens as what it holds before its first 0.
+    void endlessFileOfZeros()
+    {
+        Files f;
+        if (!QFile::exists(QStringLiteral("/dev/zero")))
+            QSKIP("no /dev/zero here");
+        QVERIFY(QFile::link(QStringLiteral("/dev/zero"), f.path(QStringLiteral("nuly.txt"))));
+        f.open(QStringLiteral("nuly.txt"));
+        QCOMPARE(f.host.fakePrompts.shown.size(), 1);
+        QVERIFY(f.host.fakePrompts.texts().first().contains(QStringLiteral("bajt 0")));
+        QCOMPARE(f.windows.openCount(), 2);
+        QVERIFY(f.windows.editorLines().isEmpty());
+    }
+
+    // A damaged enciphered file opens with what the cipher can read of it, and says so.
+    void damagedEncipheredFile()
+    {
+        Files f;
+        const QByteArray text = cp1250(QStringLiteral("první\r\ndruhý\r\ntřetí a poslední\r\n"));
+        f.putSealed(QStringLiteral("a.txg"), text);
+        QByteArray stored = f.contents(QStringLiteral("a.txg"));
+        stored.chop(8);  // cut short, as by a failed copy
+        f.putBytes(QStringLiteral("a.txg"), stored);
+        const std::optional<OpenedDocument> readable = decipher(stored);
+        QVERIFY(readable && readable->damaged);
+
+        f.passwords.answer(Password);
+        f.open(QStringLiteral("a.txg"));
+        const QString path = QDir::toNativeSeparators(f.path(QStringLiteral("a.txg")));
+        QCOMPARE(f.host.fakePrompts.texts(),
+                 QStringList{QStringLiteral("Soubor \"%1\" je poškozený. Dokument ukazuje jen to, co se z něj "
+                                            "podařilo přečíst.").arg(path)});
+        QCOMPARE(f.windows.editorLines(), decodeDocumentText(readable->text));
+        QVERIFY(f.windows.editorLines().contains(QStringLiteral("první")));
+
+        f.host.fakePrompts.shown.clear();
+        f.host.fakePrompts.answers.enqueue(Answer::No);
+        f.files.saveDocument(true);
+        QCOMPARE(f.host.fakePrompts.shown.size(), 1);
+        QCOMPARE(f.host.fakePrompts.shown[0].kind, FakePrompts::Shown::YesNo);
+        QCOMPARE(f.contents(QStringLiteral("a.txg")), stored);
+    }
+
+    // Two documents saved onto one file would overwrite each other's text: Save As refuses a
+    // file another document holds, under its own name or another (a link to it).
+    void saveAsOntoAFileOpenElsewhere_data()
+    {
+        QTest::addColumn<QString>("target");
+        QTest::addColumn<bool>("refused");
+        QTest::newRow("the same name") << "a.txt" << true;
+        QTest::newRow("a link to it") << "odkaz.txt" << true;
+        QTest::newRow("a file no document holds") << "b.txt" << false;
+    }
+
+    void saveAsOntoAFileOpenElsewhere()
+    {
+        QFETCH(QString, target);
+        QFETCH(bool, refused);
+        Files f;
+        f.put(QStringLiteral("a.txt"), QStringLiteral("první\r\n"));
+        QVERIFY(QFile::link(f.path(QStringLiteral("a.txt")), f.path(QStringLiteral("odkaz.txt"))));
+        f.open(QStringLiteral("a.txt"));
+        const int first = f.windows.currentIndex();
+        QVERIFY(f.windows.openNewDocument());
+        f.host.edit.setPlainText(QStringLiteral("druhý"));
+        f.windows.markModified();
+
+        f.host.fakePrompts.answers.enqueue(Answer::Yes);  // the close question
+        f.host.fakePrompts.fileNames.enqueue(f.path(target));
+        f.windows.closeCurrentWindow();  // Yes runs Save As, as the document has no file yet
+
+        if (!refused) {
+            QCOMPARE(f.contents(target), cp1250(QStringLiteral("druhý\r\n")));
+            QCOMPARE(f.windows.currentIndex(), first);
+            return;
+        }
+        QCOMPARE(f.host.fakePrompts.texts().last(),
+                 QStringLiteral("Soubor \"%1\" je otevřený v jiném okně. Dokument nebyl uložen: zvolte jiný název, "
+                                "nebo nejprve zavřete okno s tímto souborem.")
+                     .arg(QDir::toNativeSeparators(f.path(target))));
+        QCOMPARE(f.contents(QStringLiteral("a.txt")), cp1250(QStringLiteral("první\r\n")));
+        QVERIFY(f.windows.currentIndex() != first);  // the close stopped: still open, still unsaved
+        QVERIFY(f.windows.currentSlot().modified);
+        QVERIFY(f.windows.currentSlot().fileName.isEmpty());
+        QCOMPARE(f.host.edit.toPlainText(), QStringLiteral("druhý"));
+        QCOMPARE(f.windows.slot(first).lines(), QStringList{QStringLiteral("první")});
+    }
+
+    // A save renames a new file over the old one; over a pipe or a device that would leave a
+    // regular file in its place.
+    void savingOntoWhatIsNoFile_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "roura.txt";
+        QTest::newRow("enciphered") << "roura.txg";
+    }
+
+    void savingOntoWhatIsNoFile()
+    {
+        QFETCH(QString, name);
+        Files f;
+        const QByteArray pipe = QFile::encodeName(f.path(name));
+        QCOMPARE(mkfifo(pipe.constData(), 0600), 0);
+        f.host.edit.setPlainText(QStringLiteral("text"));
+        f.windows.markModified();
+        f.passwords.answer(Password);
+        f.passwords.answer(Password);
+        f.saveAs(name);
+
+        QCOMPARE(f.host.fakePrompts.texts(),
+                 QStringList{QStringLiteral("Soubor \"%1\" nelze uložit.\nNení to obyčejný soubor.")
+                                 .arg(QDir::toNativeSeparators(f.path(name)))});
+        struct stat status {};
+        QCOMPARE(stat(pipe.constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+        QVERIFY(f.windows.currentSlot().modified);
+    }
+
+    void savingOntoItsOwnFileUnderAnotherName()
+    {
+        Files f;
+        f.put(QStringLiteral("a.txt"), QStringLiteral("první\r\n"));
+        QVERIFY(QFile::link(f.path(QStringLiteral("a.txt")), f.path(QStringLiteral("odkaz.txt"))));
+        f.open(QStringLiteral("a.txt"));
+        f.host.edit.setPlainText(QStringLiteral("opravený"));
+        f.saveAs(QStringLiteral("odkaz.txt"));
+        QVERIFY(f.host.fakePrompts.shown.isEmpty());
+        QCOMPARE(f.contents(QStringLiteral("a.txt")), cp1250(QStringLiteral("opravený\r\n")));
     }
 
     void wrongPasswordOpensNothing()

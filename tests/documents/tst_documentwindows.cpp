@@ -1,8 +1,11 @@
 #include "documents/documentwindows.h"
+#include "documents/plaindocument.h"
 #include "tests/documents/fakedocumenthost.h"
 
+#include <QScrollBar>
 #include <QTest>
 #include <QTextCursor>
+#include <QTextDocument>
 
 Q_DECLARE_METATYPE(Prompts::Answer)
 
@@ -25,7 +28,7 @@ struct Documents {
     void showDocument(const QStringList &lines, std::optional<Figure> figure = std::nullopt)
     {
         QVERIFY(windows.createDocumentWindow(QStringLiteral("X")));
-        windows.currentSlot().lines = lines;
+        setDocumentLines(*windows.currentSlot().document, lines);
         windows.currentSlot().figure = figure;
         windows.showCurrentWindow();
     }
@@ -51,7 +54,7 @@ private slots:
         QCOMPARE(s.number, 1);
         QCOMPARE(s.title, QStringLiteral("Nový 1"));
         const QStringList expected{d.host.fakeClock.dateTimeLine(), QStringLiteral("Otázka: ")};
-        QCOMPARE(s.lines, expected);
+        QCOMPARE(s.lines(), expected);
         QCOMPARE(d.host.edit.toPlainText(), expected.join(u'\n'));
         QCOMPARE(d.host.edit.textCursor().position(), int(expected.join(u'\n').size()));
         QCOMPARE(d.host.captionText, QStringLiteral("Hexora  Nový 1"));
@@ -127,12 +130,13 @@ private slots:
 
         const DocumentSlot &freed = d.windows.slot(2);
         QVERIFY(freed.isFree());
-        QVERIFY(freed.lines.isEmpty());
+        QVERIFY(!freed.document);
         QVERIFY(freed.fileName.isEmpty());
         QVERIFY(!d.host.entries[1]->isVisible());
         QVERIFY(d.host.entries[1]->text().isEmpty());
         QCOMPARE(d.windows.currentIndex(), 1);
-        QCOMPARE(d.host.edit.toPlainText(), d.windows.slot(1).lines.join(u'\n'));
+        QCOMPARE(d.host.edit.document(), d.windows.slot(1).document.get());
+        QCOMPARE(d.host.edit.toPlainText(), d.windows.slot(1).lines().join(u'\n'));
         QCOMPARE(d.windows.openCount(), 1);
     }
 
@@ -149,25 +153,36 @@ private slots:
         d.openNew(1);
         d.windows.switchToWindow(1);
         QCOMPARE(d.host.shownFigure(), figure);
-        QCOMPARE(d.windows.slot(1).lines, QStringList{QStringLiteral("Výklad upravený")});
+        QCOMPARE(d.windows.slot(1).lines(), QStringList{QStringLiteral("Výklad upravený")});
         d.windows.switchToWindow(2);
         QCOMPARE(d.host.shownFigure(), std::nullopt);  // "Nový 1" carries none
         d.windows.switchToWindow(1);
         QCOMPARE(d.host.edit.toPlainText(), QStringLiteral("Výklad upravený"));
     }
 
-    // A reading replaces the document's text and its figure: one figure, never two.
+    // A reading follows the document's text and replaces its figure: one figure, never two.
     void readingReplacesTheFigure()
     {
         Documents d;
         d.showDocument({QStringLiteral("Otázka: ")}, *Figure::fromDigits(u"777777"));
+        d.host.edit.moveCursor(QTextCursor::End);
+        QTest::keyClicks(&d.host.edit, QStringLiteral("kdy?"));
         const Figure second = *Figure::fromDigits(u"999999");
-        d.windows.putReading({QStringLiteral("Otázka: "), QStringLiteral("Výklad")}, second);
+        d.windows.appendReading({QString(), QStringLiteral("Výklad")}, second);
 
         QCOMPARE(d.windows.currentSlot().figure, second);
         QVERIFY(d.windows.currentSlot().modified);
-        QCOMPARE(d.host.edit.toPlainText(), QStringLiteral("Otázka: \nVýklad"));
+        QCOMPARE(d.host.edit.toPlainText(), QStringLiteral("Otázka: kdy?\n\nVýklad"));
         QCOMPARE(d.host.edit.textCursor().position(), 0);
+        QVERIFY(!d.host.edit.document()->isUndoAvailable());  // the reading is not undone in pieces
+    }
+
+    void readingIntoAnEmptyDocumentStartsAtItsFirstLine()
+    {
+        Documents d;
+        d.showDocument({});
+        d.windows.appendReading({QStringLiteral("Výklad")}, *Figure::fromDigits(u"999999"));
+        QCOMPARE(d.windows.editorLines(), QStringList{QStringLiteral("Výklad")});
     }
 
     void emptyDocumentHasNoFirstLine()
@@ -178,7 +193,7 @@ private slots:
         QCOMPARE(d.host.shownFigure(), std::nullopt);
         d.openNew(1);
         d.windows.switchToWindow(1);
-        QVERIFY(d.windows.slot(1).lines.isEmpty());
+        QVERIFY(d.windows.slot(1).lines().isEmpty());
     }
 
     void caretAndSelectionComeBack()
@@ -199,6 +214,77 @@ private slots:
         QCOMPARE(back.selectionEnd(), 8);
         QCOMPARE(d.windows.slot(1).selStart, 3);
         QCOMPARE(d.windows.slot(1).selLength, 5);
+    }
+
+    // The editor is pointed at each document's own text; its edits and their undo history stay
+    // with that document.
+    void eachDocumentKeepsItsOwnUndo()
+    {
+        Documents d;
+        d.openNew(2);
+        QTest::keyClicks(&d.host.edit, QStringLiteral(" druhy"));
+        d.windows.switchToWindow(1);
+        QTest::keyClicks(&d.host.edit, QStringLiteral(" prvni"));
+        const QString second = d.windows.slot(2).lines().last();
+        QCOMPARE(second, QStringLiteral("Otázka:  druhy"));
+
+        d.windows.switchToWindow(2);
+        d.windows.switchToWindow(1);
+        d.host.edit.undo();
+        QCOMPARE(d.windows.editorLines().last(), QStringLiteral("Otázka: "));
+        QCOMPARE(d.windows.slot(2).lines().last(), second);
+
+        d.windows.switchToWindow(2);
+        QCOMPARE(d.host.edit.document(), d.windows.slot(2).document.get());
+        d.host.edit.undo();
+        QCOMPARE(d.windows.editorLines().last(), QStringLiteral("Otázka: "));
+        QVERIFY(!d.host.edit.document()->isUndoAvailable());
+    }
+
+    void modifiedFlagStaysWithItsDocument()
+    {
+        Documents d;
+        d.openNew(2);
+        QTest::keyClick(&d.host.edit, Qt::Key_A);
+        d.windows.switchToWindow(1);
+        QVERIFY(!d.windows.currentSlot().modified);
+        d.windows.switchToWindow(2);
+        QVERIFY(d.windows.currentSlot().modified);
+    }
+
+    // Font and colours belong to the editor: a document shown after they changed has them too.
+    void editorLookAppliesToEveryDocument()
+    {
+        Documents d;
+        d.openNew(2);
+        QFont font = d.host.edit.font();
+        font.setPixelSize(31);
+        d.host.edit.setFont(font);
+        d.windows.switchToWindow(1);
+        QCOMPARE(d.host.edit.document()->defaultFont(), font);
+        QCOMPARE(d.windows.slot(1).document->defaultFont(), font);
+
+        QVERIFY(d.windows.openNewDocument());  // a new one takes it from the start
+        QCOMPARE(d.host.edit.document()->defaultFont(), font);
+    }
+
+    void scrollPositionComesBack()
+    {
+        Documents d;
+        d.host.edit.resize(300, 200);
+        QStringList lines;
+        for (int i = 0; i < 500; ++i)
+            lines << QStringLiteral("řádek %1").arg(i);
+        d.showDocument(lines);
+        QScrollBar *bar = d.host.edit.verticalScrollBar();
+        QVERIFY(bar->maximum() > 1000);
+        bar->setValue(bar->maximum() / 2);
+        const int scrolled = bar->value();
+
+        d.openNew(1);
+        QCOMPARE(bar->value(), 0);
+        d.windows.switchToWindow(1);
+        QCOMPARE(bar->value(), scrolled);
     }
 
     void editsMarkModified_data()

@@ -210,7 +210,7 @@ private slots:
         QCOMPARE(d.passwords.captions, QStringList{QStringLiteral("Heslo")});
         QCOMPARE(d.windows.openCount(), 3);
         QCOMPARE(d.windows.slot(2).fileName, d.path("a.txt"));
-        QCOMPARE(d.windows.slot(2).lines, QStringList{QStringLiteral("Otazka: prvni")});
+        QCOMPARE(d.windows.slot(2).lines(), QStringList{QStringLiteral("Otazka: prvni")});
         QCOMPARE(d.windows.slot(3).fileName, d.path("b.txg"));
         QCOMPARE(d.windows.currentIndex(), 3);
         QCOMPARE(d.windows.editorLines().first(), QStringLiteral("Otazka: druha"));

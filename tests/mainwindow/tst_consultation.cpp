@@ -118,7 +118,7 @@ private slots:
         QCOMPARE(t.documents().editorLines(), expected);
         QCOMPARE(t.controls().RichEdit2->textCursor().position(), 0);
         const DocumentSlot &slot = t.documents().currentSlot();
-        QCOMPARE(slot.lines, expected);
+        QCOMPARE(slot.lines(), expected);
         QCOMPARE(slot.figure, Figure::fromDigits(u"789678"));
         QVERIFY(slot.modified);
         QVERIFY(t.state().readingPresent);
@@ -445,13 +445,13 @@ private slots:
         ConsultationTable t;
         t.menu().Rucne->trigger();
         t.documents().currentSlot().figure = Figure::fromDigits(u"777777");
-        t.documents().setEditorLines({QStringLiteral("Stará otázka")});
+        t.controls().RichEdit2->setPlainText(QStringLiteral("Stará otázka"));
         for (int i = 0; i < 6; ++i)
             t.flow().paperClicked();
         const DocumentSlot &slot = t.documents().currentSlot();
         QCOMPARE(slot.figure, Figure::fromDigits(u"999999"));
-        QCOMPARE(slot.lines.first(), QStringLiteral("Stará otázka"));
-        QVERIFY(!slot.lines.join(u'\n').contains(QStringLiteral("CHHEX:")));
+        QCOMPARE(slot.lines().first(), QStringLiteral("Stará otázka"));
+        QVERIFY(!slot.lines().join(u'\n').contains(QStringLiteral("CHHEX:")));
     }
 
     void nextFigureWithoutNewStartsOnCleanPaper()
