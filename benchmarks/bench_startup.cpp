@@ -1,16 +1,19 @@
-// Start-up time of the main window against a bare Qt main window with one text edit.
+// Start-up time and idle memory of the main window against a bare Qt main window with one text
+// edit.
 //
-//   bench_startup hexora|hexora-silent|bare
+//   bench_startup hexora|hexora-silent|bare [--memory]
 //
-// Prints the milliseconds from process start (taken from /proc) to the window's first paint.
-// Hexora's splash wait is not part of the figure: the window is built here without it. Run each
-// variant several times, alternating, e.g. with benchmarks/startup.sh.
+// Prints the milliseconds from process start (taken from /proc) to the window's first paint; with
+// --memory, instead, the resident and proportional set sizes in KiB once the window has stood
+// idle for two seconds after its first paint. Hexora's splash wait is not part of the figures:
+// the window is built here without it, on the application the program prepares. Run each variant
+// several times, alternating (benchmarks/startup.sh, benchmarks/memory.sh).
 
+#include "mainwindow/application.h"
 #include "mainwindow/mainwindow.h"
 #include "platform/clock.h"
 #include "platform/prompts.h"
 #include "platform/qtsoundplayer.h"
-#include "settings/fonttext.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -37,19 +40,47 @@ static double msSinceProcessStart()
     return nowMs - startTicks * 1000.0 / double(sysconf(_SC_CLK_TCK));
 }
 
+// Resident and proportional set size of this process in KiB.
+static void printMemory()
+{
+    QFile rollup(QStringLiteral("/proc/self/smaps_rollup"));
+    if (!rollup.open(QIODevice::ReadOnly))
+        return;
+    qint64 rss = -1;
+    qint64 pss = -1;
+    for (const QByteArray &line : rollup.readAll().split('\n')) {
+        const QList<QByteArray> fields = line.simplified().split(' ');
+        if (fields.size() >= 2 && fields[0] == "Rss:")
+            rss = fields[1].toLongLong();
+        else if (fields.size() >= 2 && fields[0] == "Pss:")
+            pss = fields[1].toLongLong();
+    }
+    std::printf("%lld %lld\n", rss, pss);
+}
+
 class FirstPaint : public QObject {
 public:
+    explicit FirstPaint(bool memory) : m_memory(memory) {}
+
     bool eventFilter(QObject *, QEvent *event) override
     {
         if (event->type() == QEvent::Paint && !m_done) {
             m_done = true;
-            std::printf("%.1f\n", msSinceProcessStart());
-            QTimer::singleShot(0, qApp, &QApplication::quit);
+            if (m_memory) {
+                QTimer::singleShot(2000, qApp, [] {
+                    printMemory();
+                    QApplication::quit();
+                });
+            } else {
+                std::printf("%.1f\n", msSinceProcessStart());
+                QTimer::singleShot(0, qApp, &QApplication::quit);
+            }
         }
         return false;
     }
 
 private:
+    bool m_memory;
     bool m_done = false;
 };
 
@@ -57,7 +88,7 @@ int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
     const bool bare = argc > 1 && qstrcmp(argv[1], "bare") == 0;
-    FirstPaint probe;
+    FirstPaint probe(argc > 2 && qstrcmp(argv[2], "--memory") == 0);
 
     if (bare) {
         QMainWindow window;
@@ -73,7 +104,7 @@ int main(int argc, char *argv[])
     struct SilentPlayer final : SoundPlayer {
         void play() override {}
     };
-    installFontSubstitutions();
+    prepareApplication(app);
     SystemClock clock;
     std::unique_ptr<SoundPlayer> sound;
     if (argc > 1 && qstrcmp(argv[1], "hexora-silent") == 0)

@@ -1,12 +1,10 @@
+#include "mainwindow/application.h"
 #include "mainwindow/commandline.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/splash.h"
-#include "platform/appicon.h"
 #include "platform/clock.h"
-#include "platform/czechdialogs.h"
 #include "platform/prompts.h"
 #include "platform/qtsoundplayer.h"
-#include "settings/fonttext.h"
 
 #include <QApplication>
 #include <QFile>
@@ -71,12 +69,7 @@ int main(int argc, char *argv[])
     QApplication app(qtArgc, argv);
     qInstallMessageHandler(qtHandler);
 
-    QApplication::setApplicationName(QStringLiteral("Hexora"));
-    // The window system matches the windows to the installed desktop entry by this name.
-    QGuiApplication::setDesktopFileName(QStringLiteral(HEXORA_APP_ID));
-    QApplication::setWindowIcon(hexoraIcon());
-    useCzechQtDialogs(app);
-    installFontSubstitutions();
+    prepareApplication(app);
 
     SystemClock clock;
     auto *splash = new SplashWindow;
