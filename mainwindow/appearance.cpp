@@ -8,6 +8,8 @@
 #include "platform/soundplayer.h"
 
 #include <QAction>
+#include <QGuiApplication>
+#include <QScreen>
 
 namespace {
 
@@ -40,7 +42,8 @@ int Appearance::pickedWood(int wood, const Clock &clock)
 
 QString Appearance::woodName(int wood)
 {
-    return QStringLiteral("Stul%1").arg(wood);
+    // The small tiles "Stul1" … "Stul4" repeat visibly on a large table; these do not.
+    return QStringLiteral("Stul%1Velky").arg(wood);
 }
 
 QString Appearance::circleName(TrigramArrangement arrangement, bool golden)
@@ -65,18 +68,25 @@ void Appearance::preloadPictures(const StoredChoices &c, const Clock &clock)
     // Without an arrangement or a throw mode ticked, the window starts with King Wen and by hand.
     const TrigramArrangement arrangement = c.fuSiTicked ? TrigramArrangement::FuXi : TrigramArrangement::KingWen;
     const ThrowMode mode = c.byComputerTicked ? ThrowMode::ByComputer : ThrowMode::ByHand;
-    ResourceLookup::preload({woodName(pickedWood(c.wood, clock)), circleName(arrangement, c.circleGolden),
-                             coinStripName(mode, c.silverCoins), paperName(c.lineGolden), paperName(c.panelGolden)});
+    // The window is not built yet; its widgets will ask for pictures at the density of the
+    // screen it opens on, the primary one.
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const qreal density = screen ? screen->devicePixelRatio() : 1.0;
+    QStringList names{woodName(pickedWood(c.wood, clock)), circleName(arrangement, c.circleGolden),
+                      coinStripName(mode, c.silverCoins), paperName(c.lineGolden), paperName(c.panelGolden)};
+    for (QString &name : names)
+        name = ResourceLookup::nameForDensity(name, density);
+    ResourceLookup::preload(names);
 }
 
-QImage Appearance::tableWood() const
+QImage Appearance::tableWood(qreal devicePixelRatio) const
 {
     const auto woods = m_menu.woods();
     int wood = 0;
     for (int i = 0; i < 4 && wood == 0; ++i)
         if (woods[i]->isChecked())
             wood = i + 1;
-    return ResourceLookup::picture(woodName(pickedWood(wood, m_clock)));
+    return ResourceLookup::picture(woodName(pickedWood(wood, m_clock)), devicePixelRatio);
 }
 
 TrigramArrangement Appearance::arrangement() const
@@ -84,24 +94,26 @@ TrigramArrangement Appearance::arrangement() const
     return m_menu.FuSi->isChecked() ? TrigramArrangement::FuXi : TrigramArrangement::KingWen;
 }
 
-QImage Appearance::circlePicture() const
+QImage Appearance::circlePicture(qreal devicePixelRatio) const
 {
-    return ResourceLookup::picture(circleName(arrangement(), m_menu.ZlatistyObrTrig->isChecked()));
+    return ResourceLookup::picture(circleName(arrangement(), m_menu.ZlatistyObrTrig->isChecked()), devicePixelRatio);
 }
 
-QImage Appearance::linePaper() const
+QImage Appearance::linePaper(qreal devicePixelRatio) const
 {
-    return ResourceLookup::picture(paperName(m_menu.ZlatistyVykrCar->isChecked()));
+    return ResourceLookup::picture(paperName(m_menu.ZlatistyVykrCar->isChecked()), devicePixelRatio);
 }
 
-QImage Appearance::panelPaper() const
+QImage Appearance::panelPaper(qreal devicePixelRatio) const
 {
-    return ResourceLookup::picture(paperName(m_menu.ZlatistyPanelHex->isChecked())).convertToFormat(QImage::Format_RGB32);
+    // Premultiplied: it can be drawn on, and its torn edge stays transparent over the cloth.
+    return ResourceLookup::picture(paperName(m_menu.ZlatistyPanelHex->isChecked()), devicePixelRatio)
+        .convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
-CoinStrip Appearance::coinStrip(ThrowMode mode) const
+CoinStrip Appearance::coinStrip(ThrowMode mode, qreal devicePixelRatio) const
 {
-    return {ResourceLookup::picture(coinStripName(mode, m_menu.Stribro->isChecked())),
+    return {ResourceLookup::picture(coinStripName(mode, m_menu.Stribro->isChecked()), devicePixelRatio),
             mode == ThrowMode::ByComputer ? kCoinFramesByComputer : kCoinFramesByHand};
 }
 

@@ -33,15 +33,20 @@ public:
     // Starts decoding the pictures the stored choices name, while the window is being built.
     static void preloadPictures(const StoredChoices &choices, const Clock &clock);
 
-    // With "Zobrazovat náhodně" ticked, each call picks a wood by the clock's seconds.
-    QImage tableWood() const;
+    // Every picture is handed out for the device pixel ratio of the widget that shows it: above
+    // 1 the one drawn at twice the size, whose own ratio is 2 (see ResourceLookup).
+    //
+    // The table top: a whole table of wood as large as a 1920 × 1200 screen, which also tiles
+    // without a seam. With "Zobrazovat náhodně" ticked, each call picks a wood by the clock's
+    // seconds.
+    QImage tableWood(qreal devicePixelRatio) const;
     TrigramArrangement arrangement() const;
-    QImage circlePicture() const;
-    QImage linePaper() const;
+    QImage circlePicture(qreal devicePixelRatio) const;
+    QImage linePaper(qreal devicePixelRatio) const;
     // The paper the panel draws its figure on, in a format that can be drawn on.
-    QImage panelPaper() const;
+    QImage panelPaper(qreal devicePixelRatio) const;
     // The strip of the throw mode in the metal ticked.
-    CoinStrip coinStrip(ThrowMode mode) const;
+    CoinStrip coinStrip(ThrowMode mode, qreal devicePixelRatio) const;
 
     // Picks the sound that follows a reading: the one ticked, or one by the clock's seconds.
     void chooseSound();

@@ -80,7 +80,7 @@ ConsultationFlow::ConsultationFlow(QWidget *table, ConsultationState &state, Doc
 
 QSize ConsultationFlow::paperSize() const
 {
-    return m_paper->picture().size();
+    return m_paper->pictureSize();
 }
 
 void ConsultationFlow::place(const MainLayout &layout, bool wideTable)
@@ -138,7 +138,7 @@ bool ConsultationFlow::anyCoinTurning() const
 
 void ConsultationFlow::reloadCoinStrips()
 {
-    const CoinStrip strip = m_look.coinStrip(m_mode);
+    const CoinStrip strip = m_look.coinStrip(m_mode, m_coins[0]->devicePixelRatioF());
     for (FrameStripPicture *coin : m_coins) {
         const int frame = coin->frame();
         coin->setStrip(strip.picture, strip.frames);
@@ -148,7 +148,7 @@ void ConsultationFlow::reloadCoinStrips()
 
 void ConsultationFlow::reloadPaper()
 {
-    m_paper->setPicture(m_look.linePaper());
+    m_paper->setPicture(m_look.linePaper(m_paper->devicePixelRatioF()));
 }
 
 void ConsultationFlow::setUpThrowMode()
@@ -158,7 +158,7 @@ void ConsultationFlow::setUpThrowMode()
     for (FrameStripPicture *coin : m_coins)
         coin->stopSpin();
     m_turnTimer->stop();
-    const CoinStrip strip = m_look.coinStrip(m_mode);
+    const CoinStrip strip = m_look.coinStrip(m_mode, m_coins[0]->devicePixelRatioF());
     for (FrameStripPicture *coin : m_coins) {
         coin->setStrip(strip.picture, strip.frames);
         coin->setFrame(0);
@@ -239,7 +239,7 @@ void ConsultationFlow::animationTick()
 void ConsultationFlow::drawOnPaper(int position, int value)
 {
     LineDrawing how;
-    how.paperHeight = m_paper->picture().height();
+    how.paperHeight = m_paper->pictureSize().height();
     how.wideWindow = m_wideTable;
     drawLine(m_paper->canvas(), lineFromDigit(value), position, how);
     m_paper->update();

@@ -27,6 +27,7 @@ constexpr int kNotesTop = 111;
 constexpr QSize kDerivedSize(33, 33);
 constexpr int kDerivedTop = 151;
 constexpr QPoint kDesignedPlace(336, 248);
+constexpr int kCaptionHeight = 18;
 
 PictureButton *textButton(QWidget *parent, const char *name, const QString &text, const QColor &colour)
 {
@@ -43,7 +44,7 @@ PictureButton *textButton(QWidget *parent, const char *name, const QString &text
 PictureButton *pictureButton(QWidget *parent, const char *name, const char *picture, const QString &hint)
 {
     auto *button = named(new PictureButton(parent), name);
-    button->setPicture(ResourceLookup::picture(QLatin1String(picture)));
+    button->setPicture(ResourceLookup::picture(QLatin1String(picture), parent->devicePixelRatioF()));
     button->setToolTip(hint);
     return button;
 }
@@ -65,9 +66,14 @@ HexagramPanel::HexagramPanel(QWidget *table, ConsultationState &state, const App
 {
     m_panel->setCaption(QStringLiteral("Doplňkový hexagram"));
     m_panel->hide();
+    const qreal density = m_panel->devicePixelRatioF();
+    // The caption keeps above the header's gold line, the band's last two rows.
+    m_panel->setHeaderPictures(ResourceLookup::picture(QStringLiteral("PanelZahlavi"), density), kCaptionHeight,
+                               ResourceLookup::picture(QStringLiteral("PanelSbalit"), density),
+                               ResourceLookup::picture(QStringLiteral("PanelZavrit"), density));
     QWidget *content = m_panel->content();
     m_background = named(new TiledPicture(content), "TileImage1");
-    m_background->setPicture(ResourceLookup::picture(QStringLiteral("PanelPozadi")));
+    m_background->setPicture(ResourceLookup::picture(QStringLiteral("PanelPozadi"), density));
     m_picture = named(new PictureBox(content), "Image4");
     m_developing = textButton(content, "MMExplorerButton2", QStringLiteral("Vývojový hexagram"), Qt::yellow);
     m_fromLines = textButton(content, "MMExplorerButton1", QStringLiteral("Z čar"), Qt::red);
@@ -107,9 +113,9 @@ void HexagramPanel::connectControls()
 
 void HexagramPanel::layoutPanel()
 {
-    const QImage paper = m_look.panelPaper();
-    m_picture->setPicture(paper);
+    m_picture->setPicture(m_look.panelPaper(m_picture->devicePixelRatioF()));
     m_picture->move(kPictureAt);
+    const QSize paper = m_picture->pictureSize();
     const int pictureRight = kPictureAt.x() + paper.width();
 
     QSize size(paper.width() + kDevelopingSize.width() + 2 * kPictureAt.x() + 19, paper.height() + 2 * kPictureAt.y());
@@ -149,12 +155,12 @@ void HexagramPanel::raise()
 
 void HexagramPanel::redraw()
 {
-    QImage picture = m_look.panelPaper();
+    QImage picture = m_look.panelPaper(m_picture->devicePixelRatioF());
     m_developing->setEnabled(hasChangingLine(m_state.primaryFigure));
     m_state.lineHitAreas = {};
 
     LineDrawing how;
-    how.paperHeight = picture.height();
+    how.paperHeight = int(picture.deviceIndependentSize().height());
     how.wideWindow = m_wideTable;
     for (int pos = 1; pos <= 6; ++pos) {
         const LineValue value = m_state.primaryFigure.at(pos);

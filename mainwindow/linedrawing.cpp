@@ -32,7 +32,9 @@ int linePenWidth(int paperHeight)
 
 QRect drawLine(QImage &picture, LineValue value, int position, const LineDrawing &how)
 {
-    const double W = picture.width();
+    // In logical pixels: on a picture of twice the resolution the painter draws the same figure
+    // with twice the detail.
+    const double W = int(picture.deviceIndependentSize().width());
     const double H = how.paperHeight;
     const int y = lineY(position, how.paperHeight);
     const int lw = linePenWidth(how.paperHeight);

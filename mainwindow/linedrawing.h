@@ -20,6 +20,6 @@ int lineY(int position, int paperHeight);
 // The pen width of the lines: trunc(0.04348 * H).
 int linePenWidth(int paperHeight);
 
-// Draws value at position on picture (its width is W). Returns the area a click selects for a
-// changing line (left, top, right and bottom of the line and its mark), or an empty rect.
+// Draws value at position on picture (its logical width is W). Returns the area a click selects
+// for a changing line (left, top, right and bottom of the line and its mark), or an empty rect.
 QRect drawLine(QImage &picture, LineValue value, int position, const LineDrawing &how);

@@ -27,9 +27,12 @@
 #include "notes/note.h"
 #include "notes/noteswindow.h"
 #include "platform/altkeyfilter.h"
+#include "platform/collapsepanel.h"
 #include "platform/desktopweblauncher.h"
+#include "platform/framestrippicture.h"
 #include "platform/objectnames.h"
 #include "platform/paths.h"
+#include "platform/picturebox.h"
 #include "platform/printer.h"
 #include "platform/resourcelookup.h"
 #include "platform/prompts.h"
@@ -62,6 +65,31 @@ QRect primaryScreenArea()
 // Tables wider than this draw the ring of an old yang line in its wide box.
 constexpr int kWideTable = 700;
 
+// The table is lit from the upper left: whatever lies on it casts its shadow down and to the
+// right. A sheet lying flat has a dark, sharp contact shadow along its edge and a soft one a little
+// further out; a coin in the air throws a wider, fainter shadow further away than one at rest.
+void castShadowsOnTable(const QWidget &table)
+{
+    const ShadowLayers sheet{{{0.5, 1}, 1, 0.30}, {{2, 3}, 3.5, 0.25}};
+    const ShadowLayers resting{{{1.5, 2.5}, 2, 0.40}};
+    const ShadowLayers spinning{{{4, 6}, 4, 0.22}};
+    const ShadowLayers panel{{{4, 6}, 6, 0.35}};
+    constexpr auto direct = Qt::FindDirectChildrenOnly;
+    // The trigram circle and the line paper.
+    for (const char *name : {"Image3", "Image2"})
+        if (auto *sheetOnTable = table.findChild<PictureBox *>(QLatin1String(name), direct))
+            sheetOnTable->setShadowLayers(sheet);
+    for (int k = 1; k <= 3; ++k) {
+        if (auto *coin = table.findChild<FrameStripPicture *>(QStringLiteral("AnimatedImage%1").arg(k), direct)) {
+            coin->setShadowLayers(resting, spinning);
+            // Both strips show a face lying flat at frames 0 and 6.
+            coin->setRestingFrames({0, 6});
+        }
+    }
+    if (auto *hexagramPanel = table.findChild<CollapsePanel *>(QStringLiteral("MMCollapsePanel1"), direct))
+        hexagramPanel->setShadowLayers(panel);
+}
+
 } // namespace
 
 MainWindow::MainWindow(const MainServices &services, QWidget *parent)
@@ -85,6 +113,7 @@ MainWindow::MainWindow(const MainServices &services, QWidget *parent)
     Appearance::preloadPictures(choices, *m_services.clock);
     createTable();
     createParts();
+    castShadowsOnTable(*m_table);
     createSecondaryWindows(settings);
     settings.close();
     connectDocuments();
@@ -281,7 +310,8 @@ void MainWindow::connectMenu()
     connect(look, &Appearance::editorLookChanged, this, &MainWindow::applyEditorLook);
     connect(m.PuvodniNastaveni, &QAction::triggered, this, &MainWindow::restoreDefaults);
     for (QAction *a : {m.Drevo1, m.Drevo2, m.Drevo3, m.Drevo4, m.NahodaD})
-        connect(a, &QAction::triggered, this, [this] { m_table->setPicture(m_appearance->tableWood()); });
+        connect(a, &QAction::triggered, this,
+                [this] { m_table->setPicture(m_appearance->tableWood(m_table->devicePixelRatioF())); });
     for (QAction *a : {m.ZlatistyObrTrig, m.StrbrObrTrig})
         connect(a, &QAction::triggered, m_circle, &TrigramCircle::reloadPicture);
     for (QAction *a : {m.ZlatistyVykrCar, m.StrbrVykrCar})
@@ -371,7 +401,7 @@ void MainWindow::setUpFromSettings(const StoredChoices &choices)
         m.Wen->setChecked(true);
     m_circle->reloadPicture();
     m_flow->reloadPaper();
-    m_table->setPicture(m_appearance->tableWood());
+    m_table->setPicture(m_appearance->tableWood(m_table->devicePixelRatioF()));
     // 5. The throw mode; with neither mode ticked the coins are set by hand.
     if (!m.Pocitacem->isChecked())
         m.Rucne->setChecked(true);

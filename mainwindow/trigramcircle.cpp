@@ -97,7 +97,7 @@ void TrigramCircle::createControls(QWidget *table)
     static const char *const kPictures[] = {"TlacJadro", "TlacOpacne", "TlacOtocene", "TlacPoznamky"};
     for (int i = 0; i < 4; ++i) {
         auto *button = named(new PictureButton(table), QStringLiteral("ExplorerButton%1").arg(i + 1));
-        button->setPicture(ResourceLookup::picture(QLatin1String(kPictures[i])));
+        button->setPicture(ResourceLookup::picture(QLatin1String(kPictures[i]), table->devicePixelRatioF()));
         button->setToolTip(QString::fromUtf16(kHints[i]));
         button->setEnabled(false);
         button->setCursors(hand, blocked);
@@ -137,7 +137,7 @@ void TrigramCircle::connectControls()
 
 QSize TrigramCircle::pictureSize() const
 {
-    return m_picture->picture().size();
+    return m_picture->pictureSize();
 }
 
 void TrigramCircle::place(const MainLayout &layout)
@@ -240,7 +240,7 @@ void TrigramCircle::resetCircle()
 
 void TrigramCircle::reloadPicture()
 {
-    m_picture->setPicture(m_look.circlePicture());
+    m_picture->setPicture(m_look.circlePicture(m_picture->devicePixelRatioF()));
 }
 
 void TrigramCircle::updateCircleButtons()

@@ -5,6 +5,7 @@
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPixmap>
 
 #include <algorithm>
 
@@ -24,27 +25,39 @@ QFont captionFont(QFont font)
 
 } // namespace
 
-// The slim dark bar across the top; it paints itself and leaves its mouse to the panel.
+// The slim bar across the top; it paints itself and leaves its mouse to the panel.
 class CollapsePanel::Header : public QWidget {
 public:
     explicit Header(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("header")); }
 
     QString caption;
     int captionRight = 0; // the caption is cut with "…" before the buttons
+    QPixmap band;         // repeated across the bar; none: a plain dark bar
+    int captionHeight = 0;
 
 protected:
     void paintEvent(QPaintEvent *) override
     {
         QPainter painter(this);
-        QLinearGradient shade(0, 0, 0, height());
-        shade.setColorAt(0, HeaderTop);
-        shade.setColorAt(1, HeaderBottom);
-        painter.fillRect(rect(), shade);
+        if (band.isNull()) {
+            QLinearGradient shade(0, 0, 0, height());
+            shade.setColorAt(0, HeaderTop);
+            shade.setColorAt(1, HeaderBottom);
+            painter.fillRect(rect(), shade);
+        } else {
+            painter.drawTiledPixmap(rect(), band);
+        }
 
         painter.setFont(captionFont(font()));
-        painter.setPen(HeaderText);
-        const QRect textArea(CaptionIndent, 0, std::max(0, captionRight - CaptionIndent), height());
+        const int textHeight = band.isNull() ? height() : captionHeight;
+        const QRect textArea(CaptionIndent, 0, std::max(0, captionRight - CaptionIndent), textHeight);
         const QString shown = painter.fontMetrics().elidedText(caption, Qt::ElideRight, textArea.width());
+        if (!band.isNull()) {
+            // Cut into the lacquer: a dark edge under the light letters.
+            painter.setPen(QColor(0, 0, 0, 120));
+            painter.drawText(textArea.translated(0, 1), Qt::AlignLeft | Qt::AlignVCenter, shown);
+        }
+        painter.setPen(HeaderText);
         painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, shown);
     }
 };
@@ -67,13 +80,15 @@ CollapsePanel::CollapsePanel(QWidget *parent)
         PictureButton *button;
         const char *name;
         QString text;
+        QString hint;
     } buttons[] = {
-        {m_collapseButton, "collapseButton", QStringLiteral("-")},
-        {m_closeButton, "closeButton", QStringLiteral("x")},
+        {m_collapseButton, "collapseButton", QStringLiteral("-"), QStringLiteral("Sbalit panel")},
+        {m_closeButton, "closeButton", QStringLiteral("x"), QStringLiteral("Zavřít panel")},
     };
     for (const auto &b : buttons) {
         b.button->setObjectName(QLatin1String(b.name));
         b.button->setText(b.text);
+        b.button->setToolTip(b.hint);
         b.button->setTextColor(HeaderText);
         b.button->setFont(captionFont(font()));
     }
@@ -97,8 +112,22 @@ QString CollapsePanel::caption() const
     return m_header->caption;
 }
 
+void CollapsePanel::setHeaderPictures(const QImage &band, int captionHeight, const QImage &collapse,
+                                      const QImage &close)
+{
+    m_header->band = QPixmap::fromImage(band);
+    m_header->captionHeight = captionHeight;
+    m_collapseButton->setPicture(collapse);
+    m_closeButton->setPicture(close);
+    for (PictureButton *button : {m_collapseButton, m_closeButton})
+        button->setRoundHighlight(!band.isNull());
+    layoutChildren();
+}
+
 int CollapsePanel::headerHeight() const
 {
+    if (!m_header->band.isNull())
+        return int(m_header->band.deviceIndependentSize().height());
     return std::max(18, QFontMetrics(captionFont(font())).height() + 4);
 }
 
@@ -135,13 +164,40 @@ void CollapsePanel::layoutChildren()
     m_content->setVisible(!m_collapsed);
     resize(content.width() + 2 * border, header + (m_collapsed ? 0 : content.height()) + 2 * border);
 
-    const int side = header - 2 * ButtonMargin;
+    // Picture buttons keep their pictures' size; text buttons fill the bar's height.
+    const QSize pictureSize = m_closeButton->picture().deviceIndependentSize().toSize();
+    const int side = pictureSize.isEmpty() ? header - 2 * ButtonMargin : pictureSize.width();
     const int closeLeft = content.width() - ButtonMargin - side;
     const int collapseLeft = closeLeft - ButtonMargin - side;
     m_closeButton->setGeometry(closeLeft, ButtonMargin, side, side);
     m_collapseButton->setGeometry(collapseLeft, ButtonMargin, side, side);
     m_header->captionRight = collapseLeft - ButtonMargin;
     m_header->update();
+}
+
+void CollapsePanel::setShadowLayers(const ShadowLayers &layers)
+{
+    m_shadowLayers = layers;
+    m_shadows.clear();
+    notifyShadowChanged(this);
+}
+
+DropShadow CollapsePanel::dropShadow() const
+{
+    if (m_shadowLayers.isEmpty() || size().isEmpty())
+        return {};
+    const quint64 key = (quint64(quint32(width())) << 32) | quint32(height());
+    auto cached = m_shadows.constFind(key);
+    if (cached == m_shadows.constEnd()) {
+        // The outline is the panel's whole rectangle; the shadow is cast at the screen's density,
+        // so its soft edge is as smooth as the rest.
+        const qreal ratio = devicePixelRatioF();
+        QImage outline((QSizeF(size()) * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+        outline.fill(Qt::black);
+        outline.setDevicePixelRatio(ratio);
+        cached = m_shadows.insert(key, castShadow(outline, m_shadowLayers));
+    }
+    return *cached;
 }
 
 void CollapsePanel::keepInsideParent()

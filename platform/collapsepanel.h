@@ -1,6 +1,10 @@
 #pragma once
 
+#include "platform/shadow.h"
+
 #include <QFrame>
+#include <QHash>
+#include <QImage>
 #include <QPoint>
 
 #include <optional>
@@ -13,7 +17,11 @@ class PictureButton;
 //
 // The panel's controls are children of content() and are placed with absolute geometry;
 // setContentSize() gives the panel the size of that content plus the header and the border.
-class CollapsePanel : public QFrame {
+//
+// Without pictures the header is a plain dark bar with text buttons. With setHeaderPictures() it
+// takes the band picture's height, repeats the band across it and shows the two buttons as
+// pictures; the caption keeps to the band's top part (captionHeight), above its lower edge.
+class CollapsePanel : public QFrame, public ShadowCaster {
     Q_OBJECT
 
 public:
@@ -29,6 +37,12 @@ public:
 
     void setCollapsed(bool collapsed);
     bool isCollapsed() const { return m_collapsed; }
+
+    void setHeaderPictures(const QImage &band, int captionHeight, const QImage &collapse, const QImage &close);
+
+    // The shadow the panel's outline casts on the surface under it; none by default.
+    void setShadowLayers(const ShadowLayers &layers);
+    DropShadow dropShadow() const override;
 
 signals:
     void collapsedChanged(bool collapsed);
@@ -52,4 +66,6 @@ private:
     QWidget *m_content;
     bool m_collapsed = false;
     std::optional<QPoint> m_grabOffset; // where the header was grabbed, in panel coordinates
+    ShadowLayers m_shadowLayers;
+    mutable QHash<quint64, DropShadow> m_shadows; // by the panel's size: folded and unfolded
 };

@@ -2,6 +2,7 @@
 
 #include "platform/resourcelookup.h"
 
+#include <QGuiApplication>
 #include <QHash>
 #include <QPixmap>
 
@@ -32,9 +33,16 @@ QCursor hexoraCursor(CursorKind kind)
     if (it != loaded.constEnd())
         return *it;
     const CursorPicture picture = pictureOf(kind);
-    const QImage image = ResourceLookup::picture(QLatin1String(picture.name));
+    // A cursor is one for the whole program; it is made for the densest screen, so it is sharp
+    // there and of the same size on every screen.
+    const qreal density = qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
+    const QImage image = ResourceLookup::picture(QLatin1String(picture.name), density);
+    // The hot spot is given in logical pixels, except to X11, which takes it in the picture's own
+    // pixels together with the picture as it is.
+    const qreal hotSpotScale = QGuiApplication::platformName() == QLatin1String("xcb") ? image.devicePixelRatio() : 1.0;
+    const QPoint hotSpot = (QPointF(picture.hotSpot) * hotSpotScale).toPoint();
     const QCursor cursor = image.isNull() ? QCursor(Qt::PointingHandCursor)
-                                          : QCursor(QPixmap::fromImage(image), picture.hotSpot.x(), picture.hotSpot.y());
+                                          : QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
     loaded.insert(kind, cursor);
     return cursor;
 }

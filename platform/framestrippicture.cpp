@@ -22,7 +22,8 @@ QImage FrameStripPicture::withKeyColourTransparent(const QImage &strip)
         auto *line = reinterpret_cast<QRgb *>(result.scanLine(y));
         std::replace(line, line + result.width(), key, qRgba(0, 0, 0, 0));
     }
-    return result;
+    // Kept premultiplied, the form the painter draws without converting each time.
+    return result.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
 void FrameStripPicture::setStrip(const QImage &strip, int frameCount)
@@ -30,13 +31,22 @@ void FrameStripPicture::setStrip(const QImage &strip, int frameCount)
     m_strip = withKeyColourTransparent(strip);
     m_frameCount = std::max(frameCount, 1);
     m_frame = 0;
+    m_shadows.clear();
     setFixedSize(frameSize());
     update();
+    notifyShadowChanged(this);
 }
 
 QSize FrameStripPicture::frameSize() const
 {
-    return QSize(m_strip.width() / m_frameCount, m_strip.height());
+    const QSizeF logical = m_strip.deviceIndependentSize();
+    return QSize(int(logical.width() / m_frameCount), int(logical.height()));
+}
+
+QRect FrameStripPicture::frameSource() const
+{
+    const int width = m_strip.width() / m_frameCount;
+    return QRect(m_frame * width, 0, width, m_strip.height());
 }
 
 void FrameStripPicture::setFrame(int frame)
@@ -46,6 +56,7 @@ void FrameStripPicture::setFrame(int frame)
         return;
     m_frame = frame;
     update();
+    notifyShadowChanged(this);
 }
 
 void FrameStripPicture::setAnimationInterval(int milliseconds)
@@ -56,11 +67,13 @@ void FrameStripPicture::setAnimationInterval(int milliseconds)
 void FrameStripPicture::startSpin()
 {
     m_spinTimer.start();
+    notifyShadowChanged(this);
 }
 
 void FrameStripPicture::stopSpin()
 {
     m_spinTimer.stop();
+    notifyShadowChanged(this);
 }
 
 void FrameStripPicture::advanceSpin()
@@ -68,13 +81,51 @@ void FrameStripPicture::advanceSpin()
     setFrame(m_frame == 0 ? m_frameCount - 1 : m_frame - 1);
 }
 
+void FrameStripPicture::setShadowLayers(const ShadowLayers &resting, const ShadowLayers &moving)
+{
+    m_restingShadow = resting;
+    m_movingShadow = moving;
+    m_shadows.clear();
+    notifyShadowChanged(this);
+}
+
+void FrameStripPicture::setRestingFrames(const QList<int> &frames)
+{
+    m_restingFrames = frames;
+    notifyShadowChanged(this);
+}
+
+bool FrameStripPicture::isResting() const
+{
+    return !isSpinning() && m_restingFrames.contains(m_frame);
+}
+
+DropShadow FrameStripPicture::dropShadow() const
+{
+    if (m_strip.isNull())
+        return {};
+    const bool resting = isResting();
+    const ShadowLayers &layers = resting ? m_restingShadow : m_movingShadow;
+    if (layers.isEmpty())
+        return {};
+    const int key = m_frame * 2 + (resting ? 0 : 1);
+    auto cached = m_shadows.constFind(key);
+    if (cached == m_shadows.constEnd()) {
+        QImage shape = m_strip.copy(frameSource());
+        shape.setDevicePixelRatio(m_strip.devicePixelRatio());
+        cached = m_shadows.insert(key, sharedShadow(shape, layers));
+    }
+    return *cached;
+}
+
 void FrameStripPicture::paintEvent(QPaintEvent *)
 {
     if (m_strip.isNull())
         return;
-    const QSize size = frameSize();
     QPainter painter(this);
-    painter.drawImage(QPoint(0, 0), m_strip, QRect(QPoint(m_frame * size.width(), 0), size));
+    if (!qFuzzyCompare(m_strip.devicePixelRatio(), devicePixelRatioF()))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(frameSize())), m_strip, QRectF(frameSource()));
 }
 
 void FrameStripPicture::mousePressEvent(QMouseEvent *event)

@@ -11,15 +11,42 @@ PictureBox::PictureBox(QWidget *parent)
 
 void PictureBox::setPicture(const QImage &image)
 {
-    m_picture = image.convertToFormat(QImage::Format_RGB32);
-    resize(m_picture.size());
+    m_picture = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    m_shadow = {};
+    resize(pictureSize());
     update();
+    notifyShadowChanged(this);
+}
+
+QSize PictureBox::pictureSize() const
+{
+    return m_picture.deviceIndependentSize().toSize();
+}
+
+void PictureBox::setShadowLayers(const ShadowLayers &layers)
+{
+    if (layers == m_shadowLayers)
+        return;
+    m_shadowLayers = layers;
+    m_shadow = {};
+    notifyShadowChanged(this);
+}
+
+DropShadow PictureBox::dropShadow() const
+{
+    if (m_shadow.isNull() && !m_shadowLayers.isEmpty())
+        m_shadow = sharedShadow(m_picture, m_shadowLayers);
+    return m_shadow;
 }
 
 void PictureBox::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.drawImage(0, 0, m_picture);
+    // A picture made for another density than the screen's is scaled; smoothly, or its lines
+    // would break up.
+    if (!qFuzzyCompare(m_picture.devicePixelRatio(), devicePixelRatioF()))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(QPoint(0, 0), m_picture);
 }
 
 void PictureBox::mousePressEvent(QMouseEvent *event)

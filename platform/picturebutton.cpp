@@ -59,6 +59,12 @@ void PictureButton::setWordWrap(bool on)
     update();
 }
 
+void PictureButton::setRoundHighlight(bool round)
+{
+    m_roundHighlight = round;
+    update();
+}
+
 void PictureButton::setCursors(const QCursor &enabledCursor, const QCursor &disabledCursor)
 {
     if (m_showsDisabledCursor) {
@@ -93,7 +99,7 @@ QSize PictureButton::sizeHint() const
 {
     const QSize padding(2 * Padding, 2 * Padding);
     if (!m_picture.isNull())
-        return m_picture.size() + padding;
+        return m_picture.deviceIndependentSize().toSize() + padding;
     const int flags = Qt::AlignCenter | (m_wordWrap ? Qt::TextWordWrap : 0);
     const QRect bounds(0, 0, m_wordWrap ? 120 : QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     return fontMetrics().boundingRect(bounds, flags, text()).size() + padding;
@@ -108,7 +114,11 @@ void PictureButton::paintEvent(QPaintEvent *)
     const bool lit = isEnabled() && underMouse() && !pressed;
     if (lit || pressed) {
         QPainterPath shape;
-        shape.addRoundedRect(QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5), 3, 3);
+        const QRectF outline = QRectF(rect()).adjusted(0.5, 0.5, -0.5, -0.5);
+        if (m_roundHighlight)
+            shape.addEllipse(outline);
+        else
+            shape.addRoundedRect(outline, 3, 3);
         painter.fillPath(shape, pressed ? QColor(0, 0, 0, 40) : QColor(255, 255, 255, 50));
         painter.strokePath(shape, QPen(pressed ? QColor(0, 0, 0, 90) : QColor(255, 255, 255, 130), 1));
     }
@@ -124,8 +134,10 @@ void PictureButton::paintEvent(QPaintEvent *)
 void PictureButton::paintPicture(QPainter &painter, const QRect &area)
 {
     const QImage &picture = isEnabled() ? m_picture : m_disabledPicture;
-    QRect target(QPoint(), picture.size());
+    QRect target(QPoint(), picture.deviceIndependentSize().toSize());
     target.moveCenter(area.center());
+    if (!qFuzzyCompare(picture.devicePixelRatio(), devicePixelRatioF()))
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(target.topLeft(), picture);
 }
 

@@ -9,7 +9,8 @@
 
 // A flat button that lies on a picture (the table, a panel) and shows either a small picture or
 // a text. It has no frame of its own; pointing at it lights it up softly, pressing darkens it.
-// A disabled button shows its picture greyed and dimmed, its text dimmed.
+// A disabled button shows its picture greyed and dimmed, its text dimmed. A picture with a device
+// pixel ratio of 2 is shown at its logical size, sharp on a dense screen.
 //
 // The cursor tells the user whether a click does something now, so the button carries two
 // cursors and switches between them when it is enabled or disabled. Qt itself shows no cursor of
@@ -32,6 +33,9 @@ public:
     QColor textColor() const { return m_textColor; }
     void setWordWrap(bool on);
     bool wordWrap() const { return m_wordWrap; }
+    // A round button (a disc) lights up in a circle rather than a rounded square.
+    void setRoundHighlight(bool round);
+    bool roundHighlight() const { return m_roundHighlight; }
 
     // From now on the enabled button shows enabledCursor and the disabled one disabledCursor.
     void setCursors(const QCursor &enabledCursor, const QCursor &disabledCursor);
@@ -60,6 +64,7 @@ private:
     QImage m_disabledPicture; // made once from m_picture
     QColor m_textColor = Qt::black;
     bool m_wordWrap = false;
+    bool m_roundHighlight = false;
     std::optional<Cursors> m_cursors;
     bool m_pointerInside = false;
     bool m_showsDisabledCursor = false; // an override cursor of ours is on the stack

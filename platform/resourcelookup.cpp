@@ -60,6 +60,26 @@ QImage ResourceLookup::picture(const QString &name)
     return ahead.valid() ? ahead.get() : QImage(p);
 }
 
+QString ResourceLookup::nameForDensity(const QString &name, qreal devicePixelRatio)
+{
+    if (devicePixelRatio > 1) {
+        const QString dense = name + QStringLiteral("@2x");
+        if (!path(dense).isEmpty())
+            return dense;
+    }
+    return name;
+}
+
+QImage ResourceLookup::picture(const QString &name, qreal devicePixelRatio)
+{
+    const QString chosen = nameForDensity(name, devicePixelRatio);
+    QImage image = picture(chosen);
+    // Qt's reader gives "@2x" files their ratio itself, unless the environment tells it not to.
+    if (chosen != name && !image.isNull())
+        image.setDevicePixelRatio(2);
+    return image;
+}
+
 void ResourceLookup::preload(const QStringList &names)
 {
     Preloaded &cache = preloaded();

@@ -14,6 +14,13 @@ QString path(const QString &name);
 
 QImage picture(const QString &name);
 
+// The name of the picture to use on a screen of the given device pixel ratio: above 1 the one
+// drawn at twice the size, "<name>@2x", when there is one, else name itself.
+QString nameForDensity(const QString &name, qreal devicePixelRatio);
+// The picture nameForDensity() names; one drawn at twice the size has a device pixel ratio of 2,
+// so it is drawn at the size of the plain one, with twice the detail.
+QImage picture(const QString &name, qreal devicePixelRatio);
+
 // Starts decoding the named pictures on worker threads, so that the window can be built while
 // they decode: picture() then takes a preloaded picture (waiting for it if need be) instead of
 // decoding it. Meant for start-up; forgetPreloaded() drops what was not taken.

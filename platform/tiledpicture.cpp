@@ -1,5 +1,8 @@
 #include "platform/tiledpicture.h"
 
+#include "platform/shadow.h"
+
+#include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,24 +11,100 @@ TiledPicture::TiledPicture(QWidget *parent)
 {
 }
 
-void TiledPicture::setPicture(const QImage &picture)
+void TiledPicture::setPicture(QImage picture)
 {
-    m_picture = picture;
-    m_tile = QPixmap::fromImage(picture);
+    // Only the pixmap is kept, made from the picture in place where it can be: the large table
+    // woods would otherwise be held twice.
+    m_tile = QPixmap::fromImage(std::move(picture));
     // An opaque picture paints every pixel, so Qt need not clear the background first.
-    setAttribute(Qt::WA_OpaquePaintEvent, !m_picture.isNull() && !m_picture.hasAlphaChannel());
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_tile.isNull() && !m_tile.hasAlphaChannel());
+    updateGeometry();
     update();
+}
+
+QSize TiledPicture::sizeHint() const
+{
+    return m_tile.deviceIndependentSize().toSize();
+}
+
+QRect TiledPicture::currentShadowArea(QWidget *caster) const
+{
+    const auto *shadowCaster = dynamic_cast<const ShadowCaster *>(caster);
+    if (!shadowCaster || caster->parentWidget() != this || !caster->isVisibleTo(this))
+        return {};
+    const DropShadow shadow = shadowCaster->dropShadow();
+    return shadow.isNull() ? QRect() : shadow.area(caster->pos());
+}
+
+void TiledPicture::updateShadowOf(QWidget *caster)
+{
+    if (caster->parentWidget() != this)
+        return;
+    // The same area may hold another shadow now (a coin's next frame), so both are repainted.
+    const QRect now = currentShadowArea(caster);
+    const QRect before = m_shadowAreas.value(caster);
+    update(QRegion(before) | QRegion(now));
+    m_shadowAreas.insert(caster, now);
+}
+
+bool TiledPicture::eventFilter(QObject *watched, QEvent *event)
+{
+    switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::Show:
+    case QEvent::Hide:
+    case QEvent::ParentChange:
+        updateShadowOf(static_cast<QWidget *>(watched));
+        break;
+    default:
+        if (event->type() == ShadowCaster::changeEventType())
+            updateShadowOf(static_cast<QWidget *>(watched));
+        break;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TiledPicture::childEvent(QChildEvent *event)
+{
+    if (event->removed()) {
+        event->child()->removeEventFilter(this);
+        const auto area = m_shadowAreas.constFind(event->child());
+        if (area != m_shadowAreas.constEnd()) {
+            update(*area);
+            m_shadowAreas.erase(area);
+        }
+    }
+    QWidget::childEvent(event);
 }
 
 void TiledPicture::paintEvent(QPaintEvent *event)
 {
-    if (m_tile.isNull())
-        return;
     QPainter painter(this);
-    // Tiling the whole widget keeps the pattern anchored at the top-left corner; the painter
-    // clips to the region that needs repainting.
+    // The painter clips to the region that needs repainting.
     painter.setClipRegion(event->region());
-    painter.drawTiledPixmap(rect(), m_tile);
+    // Tiling the whole widget keeps the pattern anchored at the top-left corner.
+    if (!m_tile.isNull())
+        painter.drawTiledPixmap(rect(), m_tile);
+
+    // Shadows lie on the picture and under every child, in the children's stacking order.
+    for (QObject *child : children()) {
+        auto *widget = qobject_cast<QWidget *>(child);
+        const auto *caster = dynamic_cast<const ShadowCaster *>(child);
+        if (!widget || !caster || widget->isWindow())
+            continue;
+        if (!m_shadowAreas.contains(widget))
+            widget->installEventFilter(this);
+        if (!widget->isVisibleTo(this)) {
+            m_shadowAreas.insert(widget, QRect());
+            continue;
+        }
+        const DropShadow shadow = caster->dropShadow();
+        const QRect area = shadow.isNull() ? QRect() : shadow.area(widget->pos());
+        m_shadowAreas.insert(widget, area);
+        if (event->region().intersects(area))
+            painter.drawImage(area.topLeft(), shadow.picture);
+    }
 }
 
 void TiledPicture::mousePressEvent(QMouseEvent *event)

@@ -1,6 +1,7 @@
 #include "book/reading.h"
 #include "documents/documentwindows.h"
 #include "mainwindow/consultationflow.h"
+#include "mainwindow/linedrawing.h"
 #include "mainwindow/mainmenu.h"
 #include "mainwindow/mainwindow.h"
 #include "mainwindow/trigramcircle.h"
@@ -281,6 +282,37 @@ private slots:
         QVERIFY(dark(p, 52, 70) && clean(p, 52, 64));  // 6: the cross in the gap
         QVERIFY(dark(p, 52, 55));
         QVERIFY(clean(p, 52, 40));
+    }
+
+    // On a paper of twice the density the figure lies where it lies on the plain paper, in logical
+    // pixels, drawn with twice the detail: each probe's four pixels are as dark or as clean as the
+    // plain paper's one, and a click selects the same areas.
+    void linesOnADensePaperLieAtTheSameLogicalPlaces()
+    {
+        constexpr auto canvas = QImage::Format_ARGB32_Premultiplied;
+        QImage plain = ResourceLookup::picture(QStringLiteral("Papir1")).convertToFormat(canvas);
+        QImage dense = ResourceLookup::picture(QStringLiteral("Papir1"), 2).convertToFormat(canvas);
+        QCOMPARE(dense.size(), QSize(210, 322));
+        QCOMPARE(dense.deviceIndependentSize(), QSizeF(105, 161));
+        LineDrawing how;
+        const int values[6] = {7, 8, 9, 6, 7, 8};
+        for (int pos = 1; pos <= 6; ++pos) {
+            const QRect plainArea = drawLine(plain, lineFromDigit(values[pos - 1]), pos, how);
+            QCOMPARE(drawLine(dense, lineFromDigit(values[pos - 1]), pos, how), plainArea);
+        }
+        QList<QPoint> probes{{52, 120}, {52, 114}, {52, 105}, {43, 105}, {62, 105}, {52, 90}, {52, 83},
+                             {52, 70}, {52, 64}, {52, 55}, {52, 40}};
+        for (int y : {120, 105, 90, 70, 55, 40})
+            probes += {QPoint(35, y), QPoint(73, y), QPoint(35, y - 5), QPoint(35, y + 5)};
+        int darkProbes = 0;
+        for (const QPoint probe : probes) {
+            const bool isDark = dark(plain, probe.x(), probe.y());
+            darkProbes += isDark;
+            for (const QPoint part : {QPoint(0, 0), QPoint(1, 0), QPoint(0, 1), QPoint(1, 1)})
+                QVERIFY2(dark(dense, 2 * probe.x() + part.x(), 2 * probe.y() + part.y()) == isDark,
+                         qPrintable(QStringLiteral("%1, %2").arg(probe.x()).arg(probe.y())));
+        }
+        QVERIFY(darkProbes > 10 && darkProbes < probes.size() - 10);
     }
 
     void cancelAfterTheFirstLandedCoin()

@@ -7,6 +7,7 @@
 #include "mainwindow/splash.h"
 #include "platform/framestrippicture.h"
 #include "platform/picturebox.h"
+#include "platform/resourcelookup.h"
 #include "platform/tiledpicture.h"
 #include "settings/appsettings.h"
 #include "settings/settingsstore.h"
@@ -22,6 +23,16 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextEdit>
+
+namespace {
+
+// The table shows the named wood.
+bool showsWood(Table &t, const char *name)
+{
+    return t.controls().Image1->picture() == ResourceLookup::picture(QLatin1String(name));
+}
+
+} // namespace
 
 class TestMainWindow : public QObject {
     Q_OBJECT
@@ -128,6 +139,25 @@ private slots:
         QCOMPARE(l.trigramAreas[6], QRect(108, 148, 33, 41));
     }
 
+    // The circle, the paper, the coins and the panel lie on the table and cast their shadows on it;
+    // a coin in the air casts its shadow further away than one lying still.
+    void whatLiesOnTheTableCastsShadows()
+    {
+        Table t;
+        TableControls &c = t.controls();
+        QVERIFY(!c.Image3->dropShadow().isNull());
+        QVERIFY(!c.Image2->dropShadow().isNull());
+        QVERIFY(!c.MMCollapsePanel1->dropShadow().isNull());
+        for (FrameStripPicture *coin : c.AnimatedImage) {
+            QVERIFY(coin->isResting());
+            const QRect resting = coin->dropShadow().area(coin->pos());
+            coin->startSpin();
+            const QRect spinning = coin->dropShadow().area(coin->pos());
+            coin->stopSpin();
+            QVERIFY(spinning.bottom() > resting.bottom() && spinning.right() > resting.right());
+        }
+    }
+
     // The table is laid out once for the maximised window; afterwards the window can be restored
     // and made smaller, and nothing on the table moves.
     void resizingMovesNothing()
@@ -203,7 +233,7 @@ private slots:
         QVERIFY(m.Wen->isChecked());
         QVERIFY(m.Rucne->isChecked());
         QVERIFY(m.Drevo3->isChecked());
-        QCOMPARE(t.controls().Image1->picture().size(), QSize(736, 730));
+        QVERIFY(showsWood(t, "Stul3Velky"));
         QVERIFY(m.Zvonek->isChecked());
         QCOMPARE(t.sound.sound(), QStringLiteral("Zvonek"));
         QVERIFY(m.Zlato->isChecked());
@@ -277,24 +307,24 @@ private slots:
         QCOMPARE(t.window->appearance().editorBackground(), clBlack);
         QCOMPARE(t.window->appearance().editorFont().color, documentTextColor);
         // The wood in use stays until a wood item is picked again.
-        QCOMPARE(t.controls().Image1->picture().size(), QSize(854, 690));
+        QVERIFY(showsWood(t, "Stul1Velky"));
     }
 
     void randomWoodBySeconds_data()
     {
         QTest::addColumn<int>("second");
-        QTest::addColumn<QSize>("wood");
-        QTest::newRow("12:00:01 Stul1") << 1 << QSize(854, 690);
-        QTest::newRow("12:00:04 Stul4") << 4 << QSize(860, 375);
-        QTest::newRow("12:00:59 Stul3") << 59 << QSize(736, 730);
-        QTest::newRow("12:00:02 Stul2") << 2 << QSize(800, 632);
+        QTest::addColumn<QString>("wood");
+        QTest::newRow("12:00:01 Stul1") << 1 << "Stul1Velky";
+        QTest::newRow("12:00:04 Stul4") << 4 << "Stul4Velky";
+        QTest::newRow("12:00:59 Stul3") << 59 << "Stul3Velky";
+        QTest::newRow("12:00:02 Stul2") << 2 << "Stul2Velky";
     }
     void randomWoodBySeconds()
     {
         QFETCH(int, second);
-        QFETCH(QSize, wood);
+        QFETCH(QString, wood);
         Table t(second);
-        QCOMPARE(t.controls().Image1->picture().size(), wood);
+        QVERIFY(showsWood(t, qPrintable(wood)));
     }
 
     void randomSoundBySeconds_data()

@@ -238,11 +238,13 @@ private slots:
         QFETCH(bool, readingPresent);
         consult("977688");
         t().state().readingPresent = readingPresent;
-        const QImage golden = ResourceLookup::picture(QStringLiteral("Papir1")).convertToFormat(QImage::Format_RGB32);
-        const QImage silver = ResourceLookup::picture(QStringLiteral("Papir2")).convertToFormat(QImage::Format_RGB32);
-        QCOMPARE(picture()->picture().pixel(1, 1), silver.pixel(1, 1));
+        const QImage golden = ResourceLookup::picture(QStringLiteral("Papir1"));
+        const QImage silver = ResourceLookup::picture(QStringLiteral("Papir2"));
+        // A point of the sheet away from its torn edge and from the lines.
+        const QPoint sheet(20, 20);
+        QCOMPARE(picture()->picture().pixel(sheet), silver.pixel(sheet));
         t().window->menu().ZlatistyPanelHex->trigger();
-        QCOMPARE(picture()->picture().pixel(1, 1), (readingPresent ? golden : silver).pixel(1, 1));
+        QCOMPARE(picture()->picture().pixel(sheet), (readingPresent ? golden : silver).pixel(sheet));
     }
 
     void restoreDefaultsPlacesThePanelByTheCircle()

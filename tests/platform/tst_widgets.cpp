@@ -1,34 +1,87 @@
 #include "platform/collapsepanel.h"
 #include "platform/descriptionpopup.h"
 #include "platform/framestrippicture.h"
+#include "platform/picturebox.h"
 #include "platform/picturebutton.h"
 #include "platform/prompts.h"
 #include "platform/qtsoundplayer.h"
 #include "platform/resourcelookup.h"
+#include "platform/shadow.h"
 #include "platform/tiledpicture.h"
 #include "tests/support/fakesoundplayer.h"
 
 #include <QApplication>
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QPaintEvent>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
+
+#include <functional>
 
 namespace {
 
 const QRgb Key = qRgb(0, 0, 255);
 
-// A strip of frameCount frames, each 5 × 4 and filled with the key colour, except one opaque
-// pixel per frame whose red part is the frame number, so a drawn frame can be recognised.
-QImage numberedStrip(int frameCount)
+// A strip of frameCount frames, each 5 × 4 logical pixels and filled with the key colour, except
+// one opaque logical pixel per frame at (2, 1) whose red part is the frame number, so a drawn
+// frame can be recognised. At a ratio of 2 every logical pixel is 2 × 2 pixels of the strip.
+QImage numberedStrip(int frameCount, int ratio = 1)
 {
-    QImage strip(5 * frameCount, 4, QImage::Format_RGB32);
+    QImage strip(5 * ratio * frameCount, 4 * ratio, QImage::Format_RGB32);
     strip.fill(Key);
     for (int frame = 0; frame < frameCount; ++frame)
-        strip.setPixel(5 * frame + 2, 1, qRgb(frame, 200, 0));
+        for (int dy = 0; dy < ratio; ++dy)
+            for (int dx = 0; dx < ratio; ++dx)
+                strip.setPixel((5 * frame + 2) * ratio + dx, ratio + dy, qRgb(frame, 200, 0));
+    strip.setDevicePixelRatio(ratio);
     return strip;
 }
+
+// The widget as a screen of the given device pixel ratio shows it, on red.
+QImage rendered(QWidget &widget, int ratio)
+{
+    QImage image(widget.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
+    image.fill(Qt::red);
+    widget.render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+    return image;
+}
+
+// The shadow's darkness (alpha) at a point in the caster's logical coordinates.
+int shadowAlphaAt(const DropShadow &shadow, QPointF at)
+{
+    const QPointF pixel = (at - QPointF(shadow.origin)) * shadow.picture.devicePixelRatio();
+    return qAlpha(shadow.picture.pixel(pixel.toPoint()));
+}
+
+// Pictures of the panel header at twice the density: a band 20 high and two discs of 16.
+void giveHeaderPictures(CollapsePanel &panel)
+{
+    QImage band(4, 40, QImage::Format_ARGB32_Premultiplied);
+    band.fill(QColor(120, 20, 20));
+    band.setDevicePixelRatio(2);
+    QImage disc(32, 32, QImage::Format_ARGB32_Premultiplied);
+    disc.fill(QColor(200, 160, 60));
+    disc.setDevicePixelRatio(2);
+    panel.setHeaderPictures(band, 18, disc, disc);
+}
+
+// Collects the areas a widget paints.
+class PaintRecorder : public QObject {
+public:
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint)
+            painted += static_cast<QPaintEvent *>(event)->region();
+        return false;
+    }
+};
 
 } // namespace
 
@@ -70,24 +123,37 @@ private slots:
         QVERIFY(ResourceLookup::path(QStringLiteral("NoSuchPicture")).isEmpty());
         QVERIFY(ResourceLookup::picture(QStringLiteral("NoSuchPicture")).isNull());
     }
+    void frameStrip_takesTheSizeOfOneFrame_data();
     void frameStrip_takesTheSizeOfOneFrame();
     void frameStrip_keyColourIsTransparentExactlyWhereTheStripHasIt();
+    void frameStrip_drawsTheShownFrameOverItsBackground_data();
     void frameStrip_drawsTheShownFrameOverItsBackground();
+    void frameStrip_shadowFollowsTheFrameAndTheSpin();
     void frameStrip_setFrame_data();
     void frameStrip_setFrame();
     void frameStrip_newStripShowsFrameZero();
     void frameStrip_spinRunsBackwardsAndWraps();
     void frameStrip_spinTimer();
 
+    void tiledPicture_tilesFromTheTopLeft_data();
     void tiledPicture_tilesFromTheTopLeft();
     void tiledPicture_reportsPresses();
+    void tiledPicture_drawsTheShadowsOfItsVisibleCasters();
+    void tiledPicture_repaintsWhereAShadowWasAndIs();
+
+    void shadow_liesWhereTheLayersPutItAtTheShapesDensity();
+
+    void pictureBox_denseCanvasTakesLogicalCoordinatesAndKeepsTransparency();
 
     void pictureButton_cursorFollowsEnabledState();
     void pictureButton_disabledCursorShownWhilePointerInside();
     void pictureButton_disabledPictureIsGrey();
 
     void collapsePanel_sizeFollowsContent();
+    void collapsePanel_headerWithPictures();
+    void collapsePanel_collapseAndExpand_data();
     void collapsePanel_collapseAndExpand();
+    void collapsePanel_closeHidesAndSignals_data();
     void collapsePanel_closeHidesAndSignals();
     void collapsePanel_dragStaysInsideParent_data();
     void collapsePanel_dragStaysInsideParent();
@@ -101,14 +167,28 @@ private slots:
     void soundPlayer_unknownSoundIsSkippedQuietly();
 };
 
+void TestWidgets::frameStrip_takesTheSizeOfOneFrame_data()
+{
+    QTest::addColumn<int>("ratio");
+    QTest::newRow("plain strips") << 1;
+    QTest::newRow("strips of twice the density") << 2;
+}
+
 void TestWidgets::frameStrip_takesTheSizeOfOneFrame()
 {
+    QFETCH(int, ratio);
+    const auto strip = [ratio](int width) {
+        QImage image(width * ratio, 67 * ratio, QImage::Format_RGB32);
+        image.fill(Key);
+        image.setDevicePixelRatio(ratio);
+        return image;
+    };
     FrameStripPicture picture;
-    picture.setStrip(QImage(780, 67, QImage::Format_RGB32), 12);
+    picture.setStrip(strip(780), 12);
     QCOMPARE(picture.frameSize(), QSize(65, 67));
     QCOMPARE(picture.size(), QSize(65, 67));
 
-    picture.setStrip(QImage(455, 67, QImage::Format_RGB32), 7);
+    picture.setStrip(strip(455), 7);
     QCOMPARE(picture.size(), QSize(65, 67));
     QCOMPARE(picture.frameCount(), 7);
 }
@@ -134,21 +214,70 @@ void TestWidgets::frameStrip_keyColourIsTransparentExactlyWhereTheStripHasIt()
     }
 }
 
+void TestWidgets::frameStrip_drawsTheShownFrameOverItsBackground_data()
+{
+    QTest::addColumn<int>("ratio"); // of the strip and of the screen
+    QTest::newRow("plain") << 1;
+    QTest::newRow("twice the density") << 2;
+}
+
 void TestWidgets::frameStrip_drawsTheShownFrameOverItsBackground()
 {
+    QFETCH(int, ratio);
     QWidget table;
-    table.setAutoFillBackground(true);
-    QPalette palette;
-    palette.setColor(QPalette::Window, Qt::red);
-    table.setPalette(palette);
+    table.resize(10, 8);
     auto *picture = new FrameStripPicture(&table);
-    picture->setStrip(numberedStrip(12), 12);
+    picture->setStrip(numberedStrip(12, ratio), 12);
     picture->setFrame(7);
+    QCOMPARE(picture->size(), QSize(5, 4));
 
-    const QImage shot = table.grab(picture->geometry()).toImage();
-    QCOMPARE(QColor(shot.pixel(2, 1)), QColor(7, 200, 0));
+    // The frame's marked logical pixel, every one of its pixels; the key colour lets the red
+    // background through at both densities.
+    const QImage shot = rendered(table, ratio);
+    for (int dy = 0; dy < ratio; ++dy)
+        for (int dx = 0; dx < ratio; ++dx)
+            QCOMPARE(QColor(shot.pixel(2 * ratio + dx, ratio + dy)), QColor(7, 200, 0));
     QCOMPARE(QColor(shot.pixel(0, 0)), QColor(Qt::red));
-    QCOMPARE(QColor(shot.pixel(4, 3)), QColor(Qt::red));
+    QCOMPARE(QColor(shot.pixel(5 * ratio - 1, 4 * ratio - 1)), QColor(Qt::red));
+    QCOMPARE(QColor(shot.pixel(3 * ratio, ratio)), QColor(Qt::red));
+}
+
+// The shadow is cast by the frame shown, so it turns with the coin; a coin lying still on a resting
+// frame casts the resting shadow, one spinning or between resting frames the moving one.
+void TestWidgets::frameStrip_shadowFollowsTheFrameAndTheSpin()
+{
+    // Three frames of 6 × 4; frame f has one opaque pixel, at (f + 1, 1).
+    QImage strip(18, 4, QImage::Format_RGB32);
+    strip.fill(Key);
+    for (int frame = 0; frame < 3; ++frame)
+        strip.setPixel(6 * frame + frame + 1, 1, qRgb(200, 200, 200));
+
+    FrameStripPicture coin;
+    coin.setStrip(strip, 3);
+    QVERIFY(coin.dropShadow().isNull()); // none until layers are given
+
+    coin.setShadowLayers({{{1, 0}, 0, 1.0}}, {{{0, 2}, 0, 1.0}});
+    coin.setRestingFrames({0, 2});
+    QVERIFY(coin.isResting());
+    QCOMPARE(shadowAlphaAt(coin.dropShadow(), {2, 1}), 255); // one to the right of (1, 1)
+    QCOMPARE(shadowAlphaAt(coin.dropShadow(), {1, 3}), 0);
+
+    coin.setFrame(1); // between the faces
+    QVERIFY(!coin.isResting());
+    QCOMPARE(shadowAlphaAt(coin.dropShadow(), {2, 3}), 255); // two below (2, 1)
+    QCOMPARE(shadowAlphaAt(coin.dropShadow(), {3, 1}), 0);
+
+    coin.setFrame(2);
+    QCOMPARE(shadowAlphaAt(coin.dropShadow(), {4, 1}), 255);
+    coin.startSpin(); // spinning through a resting frame, it is still in the air
+    QVERIFY(!coin.isResting());
+    QCOMPARE(shadowAlphaAt(coin.dropShadow(), {3, 3}), 255);
+    QCOMPARE(shadowAlphaAt(coin.dropShadow(), {4, 1}), 0);
+    coin.stopSpin();
+    QCOMPARE(shadowAlphaAt(coin.dropShadow(), {4, 1}), 255);
+
+    coin.setStrip(strip, 3); // a new strip: its own shadows, from frame 0
+    QCOMPARE(shadowAlphaAt(coin.dropShadow(), {2, 1}), 255);
 }
 
 void TestWidgets::frameStrip_setFrame_data()
@@ -209,21 +338,32 @@ void TestWidgets::frameStrip_spinTimer()
     QCOMPARE(picture.frame(), 0);
 }
 
+void TestWidgets::tiledPicture_tilesFromTheTopLeft_data()
+{
+    QTest::addColumn<int>("ratio"); // of the tile and of the screen
+    QTest::newRow("plain") << 1;
+    QTest::newRow("twice the density") << 2;
+}
+
 void TestWidgets::tiledPicture_tilesFromTheTopLeft()
 {
-    QImage tile(2, 2, QImage::Format_RGB32);
-    tile.setPixel(0, 0, qRgb(255, 0, 0));
-    tile.setPixel(1, 0, qRgb(0, 255, 0));
-    tile.setPixel(0, 1, qRgb(0, 0, 255));
-    tile.setPixel(1, 1, qRgb(255, 255, 0));
+    QFETCH(int, ratio);
+    // 2 × 2 logical pixels of four colours, each ratio × ratio pixels of its own shade.
+    const int side = 2 * ratio;
+    QImage tile(side, side, QImage::Format_RGB32);
+    for (int y = 0; y < side; ++y)
+        for (int x = 0; x < side; ++x)
+            tile.setPixel(x, y, qRgb(x / ratio ? 255 : 0, y / ratio ? 255 : 0, 40 * (x % ratio) + 80 * (y % ratio)));
+    tile.setDevicePixelRatio(ratio);
 
     TiledPicture picture;
     picture.setPicture(tile);
+    QCOMPARE(picture.sizeHint(), QSize(2, 2));
     picture.resize(5, 3);
-    const QImage shot = picture.grab().toImage();
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            QCOMPARE(QColor(shot.pixel(x, y)), QColor(tile.pixel(x % 2, y % 2)));
+    const QImage shot = rendered(picture, ratio);
+    for (int y = 0; y < 3 * ratio; ++y)
+        for (int x = 0; x < 5 * ratio; ++x)
+            QCOMPARE(QColor(shot.pixel(x, y)), QColor(tile.pixel(x % side, y % side)));
 }
 
 void TestWidgets::tiledPicture_reportsPresses()
@@ -234,6 +374,164 @@ void TestWidgets::tiledPicture_reportsPresses()
     QTest::mousePress(&picture, Qt::RightButton, {}, QPoint(5, 5));
     QCOMPARE(pressed.count(), 1);
     QCOMPARE(pressed.at(0).at(0).value<Qt::MouseButton>(), Qt::RightButton);
+}
+
+// A sheet with shadow layers casts its shadow on the table, one without does not, nor does a hidden
+// one; the shadow lies under the sheet.
+void TestWidgets::tiledPicture_drawsTheShadowsOfItsVisibleCasters()
+{
+    QImage white(4, 4, QImage::Format_RGB32);
+    white.fill(Qt::white);
+    TiledPicture table;
+    table.setPicture(white);
+    table.resize(80, 50);
+
+    QImage card(10, 10, QImage::Format_RGB32);
+    card.fill(QColor(0, 0, 200));
+    const ShadowLayers halfDark{{{3, 3}, 0, 0.5}};
+    const auto lay = [&](QPoint at, bool withShadow) {
+        auto *sheet = new PictureBox(&table);
+        sheet->setPicture(card);
+        sheet->move(at);
+        if (withShadow)
+            sheet->setShadowLayers(halfDark);
+        return sheet;
+    };
+    lay({5, 5}, true);
+    lay({35, 5}, false);
+    lay({5, 30}, true)->hide();
+    auto *panel = new CollapsePanel(&table);
+    panel->setContentSize(QSize(10, 5));
+    panel->move(55, 5);
+    panel->setShadowLayers(halfDark);
+
+    const QImage shot = table.grab().toImage();
+    const auto grey = [&](int x, int y) { return qRed(shot.pixel(x, y)); };
+    QVERIFY2(qAbs(grey(16, 10) - 128) <= 2, qPrintable(QString::number(grey(16, 10)))); // beside the sheet
+    QVERIFY2(qAbs(grey(10, 16) - 128) <= 2, qPrintable(QString::number(grey(10, 16)))); // below it
+    QCOMPARE(grey(16, 6), 255); // the shadow starts 3 below the sheet's top
+    QCOMPARE(QColor(shot.pixel(13, 13)), QColor(0, 0, 200)); // the sheet lies on its shadow
+    QCOMPARE(grey(46, 10), 255);  // no layers, no shadow
+    QCOMPARE(grey(16, 36), 255);  // hidden, no shadow
+    const QRect outline = panel->geometry();
+    QVERIFY(grey(outline.right() + 2, outline.center().y()) < 200); // the panel casts one too
+}
+
+// The table repaints the area of a shadow that moves or changes, and where it was: for a coin's
+// next frame, whose shadow has the same area but another shape, and for a sheet moved away.
+void TestWidgets::tiledPicture_repaintsWhereAShadowWasAndIs()
+{
+    TiledPicture table;
+    table.resize(120, 60);
+    auto *coin = new FrameStripPicture(&table);
+    coin->setStrip(numberedStrip(12), 12);
+    coin->setShadowLayers({{{1, 1}, 1, 0.4}}, {{{4, 6}, 4, 0.2}});
+    coin->setRestingFrames({0, 6});
+    coin->move(10, 10);
+    QImage card(10, 10, QImage::Format_RGB32);
+    card.fill(Qt::white);
+    auto *sheet = new PictureBox(&table);
+    sheet->setPicture(card);
+    sheet->setShadowLayers({{{2, 3}, 3, 0.25}});
+    sheet->move(60, 10);
+    table.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&table));
+    QCoreApplication::processEvents();
+
+    PaintRecorder recorder;
+    table.installEventFilter(&recorder);
+    // QRegion::contains() only asks for an overlap; what lies outside the table is never painted.
+    const auto covers = [&table](const QRegion &region, const QRect &area) {
+        return (QRegion(area & table.rect()) - region).isEmpty();
+    };
+    const auto paintedAfter = [&](const std::function<void()> &change) {
+        recorder.painted = QRegion();
+        change();
+        QCoreApplication::processEvents();
+        return recorder.painted;
+    };
+
+    const QRect resting = coin->dropShadow().area(coin->pos());
+    QRegion painted = paintedAfter([&] { coin->setFrame(1); });
+    const QRect moving = coin->dropShadow().area(coin->pos());
+    QVERIFY(covers(painted, resting));
+    QVERIFY(covers(painted, moving));
+
+    painted = paintedAfter([&] { coin->setFrame(2); });
+    QCOMPARE(coin->dropShadow().area(coin->pos()), moving);
+    QVERIFY(covers(painted, moving));
+
+    const QRect before = sheet->dropShadow().area(sheet->pos());
+    painted = paintedAfter([&] { sheet->move(80, 30); });
+    QVERIFY(covers(painted, before));
+    QVERIFY(covers(painted, sheet->dropShadow().area(sheet->pos())));
+
+    painted = paintedAfter([&] { sheet->hide(); });
+    QVERIFY(covers(painted, sheet->dropShadow().area(sheet->pos())));
+}
+
+void TestWidgets::shadow_liesWhereTheLayersPutItAtTheShapesDensity()
+{
+    // 10 × 10 logical pixels at twice the density.
+    QImage shape(20, 20, QImage::Format_ARGB32_Premultiplied);
+    shape.fill(Qt::black);
+    shape.setDevicePixelRatio(2);
+
+    const DropShadow sharp = castShadow(shape, {{{2, 3}, 0, 1.0}});
+    QCOMPARE(sharp.picture.devicePixelRatio(), 2.0);
+    QCOMPARE(shadowAlphaAt(sharp, {2, 3}), 255);
+    QCOMPARE(shadowAlphaAt(sharp, {11.5, 12.5}), 255);
+    QCOMPARE(shadowAlphaAt(sharp, {1.5, 5}), 0);
+    QCOMPARE(shadowAlphaAt(sharp, {12, 5}), 0);
+    QCOMPARE(shadowAlphaAt(sharp, {5, 2.5}), 0);
+    QVERIFY(sharp.area({100, 100}).contains(QRect(102, 103, 10, 10)));
+
+    // Half a logical pixel is one pixel of a dense shape.
+    const DropShadow half = castShadow(shape, {{{0.5, 0}, 0, 1.0}});
+    QCOMPARE(shadowAlphaAt(half, {0, 5}), 0);
+    QCOMPARE(shadowAlphaAt(half, {0.5, 5}), 255);
+    QCOMPARE(shadowAlphaAt(half, {10, 5}), 255);
+
+    // Two half-dark layers on each other darken as two sheets of dark glass: to three quarters.
+    const DropShadow twice = castShadow(shape, {{{0, 0}, 0, 0.5}, {{0, 0}, 0, 0.5}});
+    QVERIFY(qAbs(shadowAlphaAt(twice, {5, 5}) - 191) <= 1);
+
+    // A blurred layer is dark inside, half as dark on the edge and fades out within three sigmas.
+    const DropShadow soft = castShadow(shape, {{{0, 0}, 2, 1.0}});
+    QVERIFY(shadowAlphaAt(soft, {5, 5}) > 240);
+    QVERIFY(qAbs(shadowAlphaAt(soft, {10, 5}) - 128) < 20);
+    QVERIFY(shadowAlphaAt(soft, {16.5, 5}) < 8);
+
+    QVERIFY(castShadow(shape, {}).isNull());
+}
+
+// A paper of twice the density: drawn on in logical pixels, shown at its logical size, sharp on a
+// dense screen, and its torn edge lets the table through.
+void TestWidgets::pictureBox_denseCanvasTakesLogicalCoordinatesAndKeepsTransparency()
+{
+    QImage paper(210, 322, QImage::Format_ARGB32);
+    paper.fill(Qt::white);
+    for (int y = 0; y < 2; ++y)
+        for (int x = 0; x < 2; ++x)
+            paper.setPixel(x, y, qRgba(255, 255, 255, 0)); // logical (0, 0) is torn away
+    paper.setDevicePixelRatio(2);
+
+    QWidget table;
+    table.resize(105, 161);
+    auto *box = new PictureBox(&table);
+    box->setPicture(paper);
+    QCOMPARE(box->pictureSize(), QSize(105, 161));
+    QCOMPARE(box->size(), QSize(105, 161));
+    {
+        QPainter painter(&box->canvas());
+        painter.fillRect(QRect(10, 20, 1, 1), Qt::black);
+    }
+    const QImage shot = rendered(table, 2);
+    for (const QPoint pixel : {QPoint(20, 40), QPoint(21, 41)})
+        QCOMPARE(QColor(shot.pixel(pixel)), QColor(Qt::black));
+    for (const QPoint pixel : {QPoint(19, 40), QPoint(22, 40), QPoint(20, 42)})
+        QCOMPARE(QColor(shot.pixel(pixel)), QColor(Qt::white));
+    QCOMPARE(QColor(shot.pixel(1, 1)), QColor(Qt::red));
 }
 
 void TestWidgets::pictureButton_cursorFollowsEnabledState()
@@ -310,11 +608,43 @@ void TestWidgets::collapsePanel_sizeFollowsContent()
     QCOMPARE(header->geometry(), QRect(1, 1, 200, panel.headerHeight()));
 }
 
+// With its pictures, the header is as high as its band, and the buttons keep their pictures' size,
+// two pixels from the top, the right edge and each other. Their marks and hints stay.
+void TestWidgets::collapsePanel_headerWithPictures()
+{
+    CollapsePanel panel;
+    panel.setContentSize(QSize(200, 150));
+    giveHeaderPictures(panel);
+    QCOMPARE(panel.headerHeight(), 20);
+    QCOMPARE(panel.size(), QSize(202, 172));
+    QCOMPARE(panel.content()->geometry(), QRect(1, 21, 200, 150));
+
+    auto *collapse = panel.findChild<QAbstractButton *>(QStringLiteral("collapseButton"));
+    auto *close = panel.findChild<QAbstractButton *>(QStringLiteral("closeButton"));
+    QVERIFY(collapse && close);
+    QCOMPARE(close->geometry(), QRect(182, 2, 16, 16));
+    QCOMPARE(collapse->geometry(), QRect(164, 2, 16, 16));
+    QCOMPARE(collapse->text(), QStringLiteral("-"));
+    QCOMPARE(close->text(), QStringLiteral("x"));
+    QCOMPARE(collapse->toolTip(), QStringLiteral("Sbalit panel"));
+    QCOMPARE(close->toolTip(), QStringLiteral("Zavřít panel"));
+}
+
+void TestWidgets::collapsePanel_collapseAndExpand_data()
+{
+    QTest::addColumn<bool>("pictures");
+    QTest::newRow("text buttons") << false;
+    QTest::newRow("picture buttons") << true;
+}
+
 void TestWidgets::collapsePanel_collapseAndExpand()
 {
+    QFETCH(bool, pictures);
     QWidget parent;
     parent.resize(400, 300);
     auto *panel = new CollapsePanel(&parent);
+    if (pictures)
+        giveHeaderPictures(*panel);
     panel->setContentSize(QSize(200, 150));
     parent.show();
     const int fullHeight = panel->height();
@@ -338,10 +668,18 @@ void TestWidgets::collapsePanel_collapseAndExpand()
     QCOMPARE(changed.at(1).at(0).toBool(), false);
 }
 
+void TestWidgets::collapsePanel_closeHidesAndSignals_data()
+{
+    collapsePanel_collapseAndExpand_data();
+}
+
 void TestWidgets::collapsePanel_closeHidesAndSignals()
 {
+    QFETCH(bool, pictures);
     QWidget parent;
     auto *panel = new CollapsePanel(&parent);
+    if (pictures)
+        giveHeaderPictures(*panel);
     panel->setContentSize(QSize(100, 80));
     parent.show();
     QVERIFY(panel->isVisible());
