@@ -29,7 +29,8 @@
 
 namespace {
 
-const WindowPlaces places{QRect(465, 540, 815, 444), QRect(562, 15, 571, 994), QPoint(9, 562), QPoint(9, 96)};
+const WindowPlaces places{QRect(465, 540, 815, 444), QRect(562, 15, 571, 994), QPoint(9, 562), QPoint(9, 96),
+                          QRect(96, 128, 1088, 768)};
 
 // Choices that differ from those of the save before, so that every save has something to write.
 StoredChoices someChoices(int serial)

@@ -56,7 +56,8 @@ StoredChoices unusualChoices()
     return choices;
 }
 
-const WindowPlaces somePlaces{QRect(10, 20, 300, 400), QRect(11, 15, 500, 250), QPoint(9, 300), QPoint(9, -60)};
+const WindowPlaces somePlaces{QRect(10, 20, 300, 400), QRect(11, 15, 500, 250), QPoint(9, 300), QPoint(9, -60),
+                                QRect(40, 50, 600, 500)};
 
 } // namespace
 
@@ -467,7 +468,7 @@ private slots:
         QVERIFY(store.open(false));
         QVERIFY(QFile::remove(m_path));
         QStringList errors;
-        const WindowPlaces defaults{QRect(1, 2, 3, 4), QRect(5, 6, 7, 8), QPoint(9, 10), QPoint(11, 12)};
+        const WindowPlaces defaults{QRect(1, 2, 3, 4), QRect(5, 6, 7, 8), QPoint(9, 10), QPoint(11, 12), QRect()};
         QCOMPARE(LoadWindowPlaces(store, defaults, &errors).findInBook, QPoint(40, 10));
         QCOMPARE(readWindowValue(store, Setting::F9Left, &errors), 40);
         QVERIFY(store.isOpen());
@@ -507,7 +508,7 @@ private slots:
         QTest::addColumn<WindowPlaces>("expected");
         QTest::addColumn<QStringList>("errors");
 
-        const WindowPlaces defaults{QRect(100, 200, 300, 400), QRect(10, 15, 30, 40), QPoint(9, 432), QPoint(9, 74)};
+        const WindowPlaces defaults{QRect(100, 200, 300, 400), QRect(10, 15, 30, 40), QPoint(9, 432), QPoint(9, 74), QRect()};
         const auto with = [&defaults](auto change) {
             WindowPlaces places = defaults;
             change(places);
@@ -544,7 +545,7 @@ private slots:
         QFETCH(QVariantMap, stored);
         QFETCH(WindowPlaces, expected);
         QFETCH(QStringList, errors);
-        const WindowPlaces defaults{QRect(100, 200, 300, 400), QRect(10, 15, 30, 40), QPoint(9, 432), QPoint(9, 74)};
+        const WindowPlaces defaults{QRect(100, 200, 300, 400), QRect(10, 15, 30, 40), QPoint(9, 432), QPoint(9, 74), QRect()};
 
         SettingsStore store(m_path);
         QStringList reported;
