@@ -166,9 +166,9 @@ KeyContents parse(const QString &fileText)
     KeyContents contents;
     bool inKey = false;
     const QList<QStringView> fileLines = QStringView(fileText).split(u'\n');
-    for (QStringView raw : fileLines) {
-        if (raw.endsWith(u'\r'))
-            raw.chop(1);
+    // A line end's CR is trimmed with the blanks; a line kept unread keeps all of its CRs, or
+    // every rewrite would take one more from a line that ends in CR CR LF.
+    for (const QStringView raw : fileLines) {
         const QStringView line = raw.trimmed();
         if (line.isEmpty() || line == fileSignature)
             continue;
