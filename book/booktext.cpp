@@ -121,7 +121,9 @@ HexagramText BookText::parseHexagram(HexagramNumber n, const QString &fileText, 
     const QList<Section> expected = expectedSections(n);
     const auto found = splitSections(fileText, problems);
     for (const auto &[name, paragraphs] : found) {
-        const auto it = std::find_if(expected.begin(), expected.end(), [&](const Section &s) { return s.name == name; });
+        // Named in the capture: Clang before 16 cannot capture a structured binding.
+        const auto it = std::find_if(expected.begin(), expected.end(),
+                                     [&name = name](const Section &s) { return s.name == name; });
         if (it == expected.end()) {
             if (problems)
                 problems->append(QStringLiteral("@%1: unknown section").arg(name));

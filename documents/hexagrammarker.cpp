@@ -44,6 +44,10 @@ QStringList toFileLines(QStringList lines, const std::optional<Figure> &figure)
 {
     if (figure)
         lines.prepend(lineFor(*figure));
+    else if (!lines.isEmpty() && isMentionedIn(lines.first()))
+        // Read back first, that text would be taken for a marker and leave the document. The
+        // bare tag ahead of it is a broken marker, which reading drops.
+        lines.prepend(Tag.toString());
     return lines;
 }
 

@@ -36,7 +36,8 @@ struct MarkedLines {
 };
 MarkedLines fromFileLines(QStringList lines);
 
-// The lines to write into a file: the marker line first when there is a figure to keep.
+// The lines to write into a file: the marker line first when there is a figure to keep; without
+// one, the bare tag first when the first line names the tag, so that it reads back as text.
 QStringList toFileLines(QStringList lines, const std::optional<Figure> &figure);
 
 } // namespace HexagramMarker

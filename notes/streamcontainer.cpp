@@ -14,7 +14,6 @@ constexpr char PlainFlag = 0x20;
 constexpr char CompressedFlag = 0x26;
 constexpr char EncipheredFlag = 0x2A;
 constexpr char Signature[] = {1, 2, 3, 4, 5, 6, 7, 8};
-constexpr qsizetype HeaderSize = 2 + sizeof(Signature) + 4;
 
 bool nameLess(const QString &a, const QString &b)
 {

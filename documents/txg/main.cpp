@@ -10,6 +10,7 @@
 #include "documents/documentcipher.h"
 #include "documents/secret.h"
 #include "documents/txg/terminalpassword.h"
+#include "documents/txg/txgreader.h"
 #include "platform/wholefile.h"
 
 #include <QCoreApplication>
@@ -25,8 +26,7 @@
 
 namespace {
 
-// A damaged document has its own code: something was written, but not all of the document.
-enum ExitStatus { Success = 0, WrongPassword = 1, Failure = 2, Damaged = 3 };
+using namespace Txg;
 
 const char Usage[] =
     "Použití:\n"
@@ -204,22 +204,21 @@ int encrypt(QByteArray &buffer, const DocumentKey &key, const QString &output)
 
 int decrypt(QByteArray &&stored, const DocumentKey &key, const QString &input, const QString &output)
 {
-    const std::optional<OpenedDocument> opened = openDocument(std::move(stored), key);
-    if (!opened) {
+    const Decrypted decrypted = decryptStored(std::move(stored), key);
+    if (decrypted.status == WrongPassword) {
         printError(QStringLiteral("Chybné heslo."));
         return WrongPassword;
     }
-    // What could be read of a damaged document is still written: it may be all the user has.
-    if (opened->damaged)
+    if (decrypted.status == Damaged)
         printError(QStringLiteral("Soubor %1 je poškozený (například zkrácený): zapíše se text, který se podařilo "
                                   "přečíst, bez posledního řádku.")
                        .arg(nativePath(input)));
     QString error;
-    if (!writeFile(output, opened->text, &error)) {
+    if (!writeFile(output, decrypted.text, &error)) {
         printError(error);
         return Failure;
     }
-    return opened->damaged ? Damaged : Success;
+    return decrypted.status;
 }
 
 } // namespace
@@ -238,14 +237,9 @@ int main(int argc, char *argv[])
         return Failure;
     }
 
-    // The input first, so that nobody types a password for a file that cannot be read. Read
-    // behind the check block and with room for the padding: a large document is enciphered in
-    // the one buffer it was read into.
+    // The input first, so that nobody types a password for a file that cannot be read.
     QByteArray buffer;
-    if (arguments->encrypt)
-        buffer.append(DocumentCipher::checkBlock());
-    const qsizetype spare = arguments->encrypt ? DocumentCipher::MaxTrailerSize : 0;
-    if (const std::optional<FileFailure> failure = appendWholeFile(arguments->input, buffer, spare)) {
+    if (const std::optional<FileFailure> failure = readInput(arguments->input, arguments->encrypt, buffer)) {
         const QString message = failure->step == FileFailure::Step::Open ? QStringLiteral("Soubor %1 nelze otevřít: %2")
                                                                          : QStringLiteral("Soubor %1 nelze přečíst: %2");
         printError(message.arg(nativePath(arguments->input), failure->reason));

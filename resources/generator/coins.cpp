@@ -184,7 +184,7 @@ FaceRelief::FaceRelief(CoinFace face)
     // the rims and strokes get round shoulders instead of cliffs.
     m_height = raw;
     constexpr int reach = kReliefSize / 128;
-    const auto boxAlong = [n](const std::vector<double> &from, bool rows) {
+    const auto boxAlong = [](const std::vector<double> &from, bool rows) {
         std::vector<double> to(from.size());
         for (int a = 0; a < n; ++a) {
             for (int b = 0; b < n; ++b) {
