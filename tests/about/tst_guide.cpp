@@ -5,17 +5,20 @@
 #include "tests/about/guidekeys.h"
 #include "tests/mainwindow/tablefixture.h"
 
+#include <QAbstractButton>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMetaMethod>
 #include <QSet>
 #include <QSignalSpy>
+#include <QTabBar>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextBrowser>
@@ -266,6 +269,7 @@ private slots:
     void keysInGuideTable();
     void shortcutTableListsTheProgramsKeys();
     void shortcutTableListsEveryKeyOfTheMainWindow();
+    void shortcutTableListsTheJournalWindowsKeys();
 };
 
 void TestGuide::guideIsEmbedded()
@@ -464,6 +468,43 @@ void TestGuide::shortcutTableListsEveryKeyOfTheMainWindow()
 
     for (const QString &key : menu + table)
         QVERIFY2(listed.contains(key), qPrintable(key + QStringLiteral(" is missing from the table")));
+}
+
+// The journal window's underlined letters, taken from the window the main window makes, so that a
+// letter changed or added there cannot leave the table behind.
+void TestGuide::shortcutTableListsTheJournalWindowsKeys()
+{
+    QString error;
+    const QStringList listed = guideTableKeys(&error);
+    QVERIFY2(error.isEmpty(), qPrintable(error));
+
+    PrivateSettings settings;
+    Table t;
+    const QWidget *journal = t.window->findChild<QWidget *>(QStringLiteral("DenikKonzultaci"));
+    QVERIFY(journal);
+    QStringList captions;
+    for (const QAbstractButton *button : journal->findChildren<QAbstractButton *>())
+        captions << button->text();
+    for (const QLabel *label : journal->findChildren<QLabel *>()) {
+        if (label->buddy())
+            captions << label->text();
+    }
+    for (const QTabBar *tabs : journal->findChildren<QTabBar *>()) {
+        for (int i = 0; i < tabs->count(); ++i)
+            captions << tabs->tabText(i);
+    }
+    QStringList keys;
+    for (const QString &caption : captions) {
+        const QKeySequence mnemonic = QKeySequence::mnemonic(caption);
+        if (!mnemonic.isEmpty())
+            keys << mnemonic.toString(QKeySequence::PortableText);
+    }
+    // The filter's label, a tick, a tab and a button at the least.
+    QVERIFY2(keys.contains(QStringLiteral("Alt+H")) && keys.contains(QStringLiteral("Alt+D")) && keys.contains(QStringLiteral("Alt+K"))
+                 && keys.contains(QStringLiteral("Alt+T")),
+             qPrintable(keys.join(u' ')));
+    for (const QString &key : keys)
+        QVERIFY2(listed.contains(key), qPrintable(key + QStringLiteral(" of the journal window is missing from the table")));
 }
 
 QTEST_MAIN(TestGuide)
