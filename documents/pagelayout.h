@@ -7,6 +7,7 @@
 #include <QStringList>
 #include <QStringView>
 
+#include <algorithm>
 #include <functional>
 
 // How a document is laid out on printed pages: the page margins and their conversion to printer
@@ -88,7 +89,13 @@ struct PagePreview {
     int right = 0;         // where they end (exclusive of the right margin)
     QList<int> strokeYs;   // one stroke per line, top to bottom
 
-    bool operator==(const PagePreview &) const = default;
+    // Qt 6.4's QList comparison hands memcmp the null data pointer of an empty list, which the
+    // undefined-behaviour sanitizer reports; comparing the elements ourselves avoids it.
+    bool operator==(const PagePreview &other) const
+    {
+        return size == other.size && penWidth == other.penWidth && left == other.left && right == other.right
+            && std::ranges::equal(strokeYs, other.strokeYs);
+    }
 };
 
 // An invalid page size (no printer to ask) gives an empty picture.
