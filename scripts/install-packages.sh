@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian packages named in the given lists (one name a line, # comments) that are
-# not installed yet; with sudo when not run as root. Used by setup.sh and package.sh.
+# not installed yet; with sudo when not run as root. Used by setup.sh, package.sh and fuzz.sh.
 set -euo pipefail
 
 missing=()
