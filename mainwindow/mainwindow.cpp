@@ -26,6 +26,7 @@
 #include "model/hexagram.h"
 #include "notes/note.h"
 #include "notes/noteswindow.h"
+#include "platform/accessibility.h"
 #include "platform/altkeyfilter.h"
 #include "platform/collapsepanel.h"
 #include "platform/desktopweblauncher.h"
@@ -132,10 +133,14 @@ MainWindow::~MainWindow() = default;
 // and pasting lie on it.
 void MainWindow::createTable()
 {
+    // Before the first drawn widget, so that each gets its own accessible interface.
+    ensureAccessibleInterfaces();
     m_table = named(new TiledPicture(this), "Image1");
+    m_table->setAccessibleName(QStringLiteral("Stůl"));
     setCentralWidget(m_table);
 
     m_editor = named(new QTextEdit(m_table), "RichEdit2");
+    m_editor->setAccessibleName(QStringLiteral("Dokument"));
     m_editor->setAcceptRichText(false);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_editor->setLineWrapMode(QTextEdit::WidgetWidth);
