@@ -91,6 +91,21 @@ void castShadowsOnTable(const QWidget &table)
         hexagramPanel->setShadowLayers(panel);
 }
 
+// Gives the focus to the next control of the window in Tab order, or the previous one.
+void moveFocusOnFrom(QWidget *from, bool forward)
+{
+    for (QWidget *w = from;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == from)
+            return;
+        if (w->window() == from->window() && w->isVisible() && w->isEnabled() && !w->focusProxy()
+            && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(const MainServices &services, QWidget *parent)
@@ -372,11 +387,17 @@ void MainWindow::connectKeys()
 }
 
 // While a book window is shown, Tab in the document moves there when it comes up (TableKeys);
-// it must not also type a tab into the document on its way down.
+// it must not also type a tab into the document on its way down. Tab types a tab into the
+// document, so Ctrl+Tab (with Shift, backwards) leaves it for the table's controls.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_editor && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const int key = press->key();
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && press->modifiers().testFlag(Qt::ControlModifier)) {
+            moveFocusOnFrom(m_editor, key == Qt::Key_Tab && !press->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
         if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && m_book->anyShown())
             return true;
     }

@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAction>
+#include <QApplication>
 #include <QTest>
 
 namespace {
@@ -177,6 +178,26 @@ private slots:
         QCOMPARE(paper->accessibleName(), QStringLiteral("Papír, 1 čára; poslední 1. čára: 9, starý jang"));
         QTest::keyClick(paper, Qt::Key_Space, Qt::AltModifier);  // a command, not a line
         QCOMPARE(t().state().linesDrawn, 1);
+    }
+
+    // Tab types a tab into the document; Ctrl+Tab leaves it for the table's controls, from where
+    // Shift+Tab comes back.
+    void ctrlTabLeavesTheDocument()
+    {
+        QTextEdit *editor = t().controls().RichEdit2;
+        focus(editor);
+        QTest::keyClick(editor, Qt::Key_Tab, Qt::ControlModifier);
+        QWidget *next = QApplication::focusWidget();
+        QVERIFY(next && next != editor);
+        QVERIFY(next->isVisible());
+        QCOMPARE(next->window(), t().window.get());
+        QTest::keyClick(next, Qt::Key_Backtab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), editor);
+        QTest::keyClick(editor, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY(QApplication::focusWidget() != editor);
+        const QString before = editor->toPlainText();
+        QTest::keyClick(editor, Qt::Key_Tab);
+        QCOMPARE(editor->toPlainText(), before + u'\t');
     }
 
     // An assistive technology finds the drawn controls with their roles and can act on them.
