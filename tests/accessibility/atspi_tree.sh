@@ -9,10 +9,10 @@ program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 if [[ "${2:-}" == sanitized ]]; then
-    # The accessibility bridge runs inside the program through libdbus and GLib-free Qt code
-    # only, but its session bus, the registry and Xvfb are not ours to instrument; under the
-    # sanitizers the program's start alone takes longer than the checks allow on a loaded
-    # machine, and a leak report at its forced end would be of the bus, not of Hexora.
+    # What the tree holds is the same in the sanitized build, and the texts and keys behind it run
+    # there in the Qt tests; the real program on a display and a bus, many times slower under the
+    # sanitizers on a loaded machine, is left to the plain build. HEXORA_ATSPI_UNDER_SANITIZERS=1
+    # runs it all the same.
     [[ "${HEXORA_ATSPI_UNDER_SANITIZERS:-0}" == 1 ]] || { echo "skipped in the sanitized build"; exit 77; }
 fi
 for tool in xvfb-run Xvfb dbus-run-session /usr/bin/python3; do
