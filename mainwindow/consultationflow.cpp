@@ -269,9 +269,23 @@ void ConsultationFlow::coinButtonClicked(int k)
     picture->setFrame(coin.coinValue == 2 ? kFaceDownFrame : kFaceUpFrame);
     coin.state = CoinState::Still;
     m_state.animationTick = 0;
+    const bool keyboardOnCoin = m_coinButtons[k - 1]->hasFocus();
+    const int linesBefore = m_linesOnPaper;
     m_coinButtons[k - 1]->setEnabled(false);
     updateCoinTexts();
     recordThrow();
+    // A spent coin's button gives up the focus; Qt would pass it on to wherever the Tab order
+    // goes, even into the document, where the next Space is typed. The keyboard stays with the
+    // throw: on the next coin, or on the paper once the line stands there, which then says it.
+    if (keyboardOnCoin) {
+        QWidget *next = m_paper;
+        for (int step = 1; step < 3 && m_linesOnPaper == linesBefore; ++step)
+            if (m_coinButtons[(k - 1 + step) % 3]->isEnabled()) {
+                next = m_coinButtons[(k - 1 + step) % 3];
+                break;
+            }
+        next->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ConsultationFlow::animationTick()

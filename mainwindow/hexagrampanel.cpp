@@ -98,6 +98,8 @@ HexagramPanel::HexagramPanel(QWidget *table, ConsultationState &state, const App
     m_picture->setFocusPolicy(Qt::TabFocus);
     m_picture->setAccessibleName(QStringLiteral("Obrázek hexagramu"));
     m_picture->installEventFilter(this);
+    // The lines are there from the start, so that a screen reader knows the picture as a list.
+    updateAccessibleLines();
     connectControls();
 }
 
@@ -214,6 +216,7 @@ void HexagramPanel::layoutPanel()
     m_background->setGeometry(QRect(QPoint(), size));
     m_background->lower();
     m_panel->setContentSize(size);
+    updateAccessibleLines();
 }
 
 QPoint HexagramPanel::position() const

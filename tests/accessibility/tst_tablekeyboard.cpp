@@ -200,6 +200,29 @@ private slots:
         QCOMPARE(editor->toPlainText(), before + u'\t');
     }
 
+    // By computer, a spent coin's button passes the keyboard to the next coin, and the third to
+    // the paper, which tells the new line; never to the document, where Space would be typed.
+    void keyboardStaysWithTheThrow()
+    {
+        auto &buttons = t().controls().Button;
+        PictureBox *paper = t().controls().Image2;
+        const QString document = t().controls().RichEdit2->toPlainText();
+        focus(buttons[1]);
+        QTest::keyClick(buttons[1], Qt::Key_Space);
+        QTest::keyClick(buttons[1], Qt::Key_Space);
+        QVERIFY(!buttons[1]->isEnabled());
+        QVERIFY(buttons[2]->hasFocus());
+        QTest::keyClick(buttons[2], Qt::Key_Space);
+        QTest::keyClick(buttons[2], Qt::Key_Space);
+        QVERIFY(buttons[0]->hasFocus());
+        QTest::keyClick(buttons[0], Qt::Key_Space);
+        QTest::keyClick(buttons[0], Qt::Key_Space);
+        QCOMPARE(t().state().linesDrawn, 1);
+        QVERIFY(paper->hasFocus());
+        QVERIFY(paper->accessibleName().startsWith(QStringLiteral("Papír, 1 čára; poslední 1. čára: ")));
+        QCOMPARE(t().controls().RichEdit2->toPlainText(), document);
+    }
+
     // An assistive technology finds the drawn controls with their roles and can act on them.
     void accessibleInterfaces()
     {
