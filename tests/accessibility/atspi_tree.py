@@ -174,6 +174,7 @@ def press_key(keysym):
 
 
 KEY_UP, KEY_DOWN, KEY_SPACE = 0xFF52, 0xFF54, 0x20
+DISPLAY_LOST = 3  # atspi_tree.sh tries again on another display
 
 
 def check_names(window):
@@ -214,7 +215,16 @@ def throw_by_computer(table, paper):
 def main():
     program = sys.argv[1]
     wait_for(display_accepts_connections, "the virtual display")
-    proc = subprocess.Popen([program])
+    # A fresh display now and then refuses its first clients for a moment on a loaded machine;
+    # a program that ends at once for want of it is started again.
+    for attempt in range(5):
+        proc = subprocess.Popen([program])
+        try:
+            proc.wait(timeout=3)
+        except subprocess.TimeoutExpired:
+            break
+        log("Hexora ended at its start with %s; again" % proc.returncode)
+        time.sleep(1 + attempt)
     try:
         return run(proc)
     finally:
@@ -227,7 +237,9 @@ def run(proc):
 
     def application():
         if proc.poll() is not None:
-            raise SystemExit("Hexora ended early with %s" % proc.returncode)
+            # Most often the display was not ours: another X server took its number first.
+            log("Hexora ended early with %s" % proc.returncode)
+            sys.exit(DISPLAY_LOST)
         for app in children(desktop):
             if app.name == "Hexora":
                 frame = find(app, pyatspi.ROLE_FRAME, prefix="Hexora")

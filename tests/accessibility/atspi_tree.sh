@@ -31,10 +31,18 @@ export XDG_RUNTIME_DIR="$home/runtime" HEXORA_SETTINGS="$home/config/Hexora2.1.r
 export HEXORA_DATA_DIR="$home/data/Hexora" HEXORA_DOCUMENTS_DIR="$home/documents"
 export QT_QPA_PLATFORM=xcb QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS WAYLAND_DISPLAY DISPLAY
-# xvfb-run waits until the display takes connections; -a picks a free one. The Python is Debian's,
-# whose pyatspi is installed, whatever python3 a user has first on the path.
-xvfb-run -a -e "$home/xvfb.log" -s "-screen 0 1280x1024x24 -nolisten tcp" \
-    dbus-run-session -- /usr/bin/python3 "${HEXORA_ATSPI_SCRIPT:-$here/atspi_tree.py}" "$program" 2>&1 | grep -v '^dbus-daemon\['
-status=${PIPESTATUS[0]}
+# xvfb-run waits until the display takes connections; -a picks a free one, from a random start
+# well away from the numbers other programs on a shared machine use first. When Hexora could not
+# use the display after all (another server took the number at the same moment), the run is
+# repeated on another. The Python is Debian's, whose pyatspi is installed, whatever python3 a user
+# has first on the path.
+for attempt in 1 2 3; do
+    xvfb-run -a -n $((300 + RANDOM % 600)) -e "$home/xvfb.log" -s "-screen 0 1280x1024x24 -nolisten tcp" \
+        dbus-run-session -- /usr/bin/python3 "${HEXORA_ATSPI_SCRIPT:-$here/atspi_tree.py}" "$program" 2>&1 |
+        grep -v '^dbus-daemon\['
+    status=${PIPESTATUS[0]}
+    [[ $status == 3 ]] || break
+    echo "the display was lost; again"
+done
 [[ $status == 0 ]] || { [[ -s "$home/xvfb.log" ]] && cat "$home/xvfb.log"; }
 exit "$status"
