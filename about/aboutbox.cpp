@@ -48,11 +48,13 @@ AboutBox::AboutBox(const MakerInfo &maker, WebLauncher &launcher, Prompts &promp
     // The panel runs on past the right edge, so only its left, top and bottom frame show.
     auto *panel = new QFrame(this);
     panel->setObjectName(QStringLiteral("Panel1"));
+    panel->setAccessibleName(QStringLiteral("O programu"));
     panel->setFrameStyle(QFrame::Box | QFrame::Plain);
     panel->setGeometry(0, 0, 614, 257);
 
     QLabel *emblem = label(panel, QStringLiteral("emblem"), QString(), {9, 15, 230, 200});
     emblem->setScaledContents(true);
+    emblem->setAccessibleName(QStringLiteral("Znak programu"));
     m_emblem = emblem;
     m_emblemName = maker.emblem;
     label(panel, QStringLiteral("noticeLine"), maker.noticeLine, {9, 224, 232, 24});

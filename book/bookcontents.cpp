@@ -19,6 +19,7 @@ BookContents::BookContents(QWidget *parent)
 
     m_list = new QListWidget(this);
     m_list->setObjectName(QStringLiteral("ListBox1"));
+    m_list->setAccessibleName(QStringLiteral("Hexagramy"));
     m_list->setToolTip(QStringLiteral("Dvojitým kliknutím se zobrazí text vybraného hexagramu."));
     QFont font(QStringLiteral("MS Sans Serif"));
     font.setPixelSize(fontPixelHeight);

@@ -14,6 +14,7 @@ BookViewer::BookViewer(QWidget *parent)
 
     m_text = new QTextEdit(this);
     m_text->setObjectName(QStringLiteral("RichEdit1"));
+    m_text->setAccessibleName(QStringLiteral("Text hexagramu"));
     m_text->setReadOnly(true);
     m_text->setAcceptRichText(false);
     // Read-only, yet with a caret: the search in the open hexagram starts where the user clicked.

@@ -115,6 +115,8 @@ void FindInFiles::createControls()
     folderLabel->setBuddy(m_directories);
     m_drives = named(new QComboBox(this), "DriveComboBox1");
     m_fileList = named(new QListWidget(this), "FileListBox1");
+    m_directories->setAccessibleName(QStringLiteral("Adresáře"));
+    m_fileList->setAccessibleName(QStringLiteral("Nalezené soubory"));
     m_directories->setFixedSize(210, 170);
     m_fileList->setFixedSize(190, 197);
 

@@ -103,6 +103,7 @@ PageMarginsDialog::PageMarginsDialog(Printer &printer, Prompts &prompts, QWidget
     }
     m_preview = new QLabel(this);
     m_preview->setObjectName(QStringLiteral("Image1"));
+    m_preview->setAccessibleName(QStringLiteral("Náhled okrajů stránky"));
     m_preview->setFixedWidth(PreviewWidth);
     m_preview->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     fields->addWidget(m_preview, 0, 2, 5, 1, Qt::AlignTop);

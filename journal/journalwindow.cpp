@@ -160,6 +160,7 @@ JournalWindow::~JournalWindow() = default;
 void JournalWindow::createControls()
 {
     m_list = named(new QTreeView(this), "Seznam");
+    m_list->setAccessibleName(QStringLiteral("Konzultace"));
     m_list->setModel(m_proxy);
     m_list->setRootIsDecorated(false);
     m_list->setUniformRowHeights(true);
@@ -185,6 +186,7 @@ void JournalWindow::createControls()
     header->setMinimumSectionSize(4 * digit);
 
     m_problemList = named(new QTreeWidget(this), "Problemy");
+    m_problemList->setAccessibleName(QStringLiteral("Problémy se soubory"));
     m_problemList->setColumnCount(2);
     m_problemList->setHeaderLabels({QStringLiteral("Soubor"), QStringLiteral("Důvod")});
     m_problemList->setRootIsDecorated(false);
@@ -199,6 +201,7 @@ void JournalWindow::createControls()
     m_status->setWordWrap(true);
     m_status->setTextInteractionFlags(Qt::TextSelectableByMouse);
     m_progress = named(new QProgressBar(this), "Prubeh");
+    m_progress->setAccessibleName(QStringLiteral("Načítání deníku"));
     m_progress->setMaximumWidth(220);
     m_progress->setTextVisible(true);
     m_progress->hide();
@@ -256,8 +259,10 @@ QWidget *JournalWindow::createFilterBar()
     const QDate today = QDate::currentDate();
     m_fromOn = named(new QCheckBox(QStringLiteral("Od &data:"), bar), "FiltrOdZapnuto");
     m_from = named(new QDateEdit(today.addYears(-1), bar), "FiltrOd");
+    m_from->setAccessibleName(QStringLiteral("Od data"));
     m_toOn = named(new QCheckBox(QStringLiteral("Do d&ata:"), bar), "FiltrDoZapnuto");
     m_to = named(new QDateEdit(today, bar), "FiltrDo");
+    m_to->setAccessibleName(QStringLiteral("Do data"));
     for (QDateEdit *date : {m_from, m_to}) {
         date->setCalendarPopup(true);
         date->setEnabled(false);

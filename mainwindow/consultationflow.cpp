@@ -5,6 +5,7 @@
 #include "mainwindow/linedrawing.h"
 #include "mainwindow/mainlayout.h"
 #include "model/consultationstate.h"
+#include "model/spokentext.h"
 #include "platform/clock.h"
 #include "platform/cursors.h"
 #include "platform/framestrippicture.h"
@@ -12,6 +13,7 @@
 #include "platform/picturebox.h"
 #include "platform/prompts.h"
 
+#include <QKeyEvent>
 #include <QPushButton>
 #include <QTimer>
 
@@ -41,6 +43,7 @@ const QString kCoinButtonStyle = QStringLiteral(
     " border: 1px solid #22150b; border-radius: 4px; }"
     "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #805a3a, stop:1 #4a301c); }"
     "QPushButton:pressed { background: #2e1d10; }"
+    "QPushButton:focus { border: 2px dashed white; }"
     "QPushButton:disabled { color: #9c8a78; background: #4a3a2c; border-color: #3a2c20; }");
 
 } // namespace
@@ -64,11 +67,14 @@ ConsultationFlow::ConsultationFlow(QWidget *table, ConsultationState &state, Doc
 
         auto *button = named(new QPushButton(QStringLiteral("&%1").arg(k), table), QStringLiteral("Button%1").arg(k));
         button->setStyleSheet(kCoinButtonStyle);
-        button->setFocusPolicy(Qt::NoFocus);
+        // Tab reaches the buttons; a click leaves the focus in the document.
+        button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QPushButton::clicked, this, [this, k] { coinButtonClicked(k); });
         m_coinButtons[k - 1] = button;
     }
     m_paper->setToolTip(QStringLiteral("Vykreslit čáru"));
+    m_paper->setFocusPolicy(Qt::TabFocus);
+    m_paper->installEventFilter(this);
     connect(m_paper, &PictureBox::pressed, this, [this](Qt::MouseButton button) {
         emit pressed(button);
         if (button == Qt::LeftButton)
@@ -76,6 +82,54 @@ ConsultationFlow::ConsultationFlow(QWidget *table, ConsultationState &state, Doc
     });
     m_turnTimer->setInterval(kCoinTurnInterval);
     connect(m_turnTimer, &QTimer::timeout, this, &ConsultationFlow::animationTick);
+    updateCoinTexts();
+    updatePaperTexts();
+}
+
+bool ConsultationFlow::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_paper && event->type() == QEvent::KeyPress) {
+        const auto *key = static_cast<QKeyEvent *>(event);
+        const bool plain = (key->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier;
+        const bool press = key->key() == Qt::Key_Space || key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (plain && press) {
+            if (!key->isAutoRepeat())
+                paperClicked();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void ConsultationFlow::updateCoinTexts()
+{
+    const bool computer = byComputer();
+    for (int k = 0; k < 3; ++k) {
+        const Coin &coin = m_state.coins[k];
+        const bool spinning = m_coins[k]->isSpinning();
+        const bool turning = spinning || coin.state == CoinState::Moving || coin.state == CoinState::MovingBack;
+        const QString side = coinText(k + 1, coin.coinValue, turning);
+        if (m_coins[k]->accessibleName() != side)
+            m_coins[k]->setAccessibleName(side);
+        const QString action = coinButtonText(k + 1, computer, spinning);
+        if (m_coinButtons[k]->accessibleName() != action)
+            m_coinButtons[k]->setAccessibleName(action);
+        if (m_coinButtons[k]->accessibleDescription() != side)
+            m_coinButtons[k]->setAccessibleDescription(side);
+    }
+}
+
+void ConsultationFlow::updatePaperTexts()
+{
+    QString name = paperName(m_paperFigure, m_linesOnPaper);
+    if (m_readingOnPaper)
+        name += QStringLiteral(". ") + readingWrittenText(m_paperFigure);
+    const QString description = paperDescription(m_paperFigure, m_linesOnPaper);
+    // The lines first: a screen reader that speaks the new name reads the finished list with it.
+    if (m_paper->accessibleDescription() != description)
+        m_paper->setAccessibleDescription(description);
+    if (m_paper->accessibleName() != name)
+        m_paper->setAccessibleName(name);
 }
 
 QSize ConsultationFlow::paperSize() const
@@ -149,6 +203,9 @@ void ConsultationFlow::reloadCoinStrips()
 void ConsultationFlow::reloadPaper()
 {
     m_paper->setPicture(m_look.linePaper(m_paper->devicePixelRatioF()));
+    m_linesOnPaper = 0;
+    m_readingOnPaper = false;
+    updatePaperTexts();
 }
 
 void ConsultationFlow::setUpThrowMode()
@@ -170,6 +227,7 @@ void ConsultationFlow::setUpThrowMode()
     setPaperTakesClicks(!computer);
     if (!computer)
         setCoinButtonsEnabled(true);
+    updateCoinTexts();
 }
 
 void ConsultationFlow::coinButtonClicked(int k)
@@ -196,11 +254,13 @@ void ConsultationFlow::coinButtonClicked(int k)
         else
             coin.coinValue = 2;
         coin.state = CoinState::Moving;
+        updateCoinTexts();
         return;
     }
     if (!computer) {
         coin.coinValue = 3;
         coin.state = CoinState::MovingBack;
+        updateCoinTexts();
         return;
     }
     // The second click by computer: the parity of the time between the clicks decides.
@@ -209,8 +269,23 @@ void ConsultationFlow::coinButtonClicked(int k)
     picture->setFrame(coin.coinValue == 2 ? kFaceDownFrame : kFaceUpFrame);
     coin.state = CoinState::Still;
     m_state.animationTick = 0;
+    const bool keyboardOnCoin = m_coinButtons[k - 1]->hasFocus();
+    const int linesBefore = m_linesOnPaper;
     m_coinButtons[k - 1]->setEnabled(false);
+    updateCoinTexts();
     recordThrow();
+    // A spent coin's button gives up the focus; Qt would pass it on to wherever the Tab order
+    // goes, even into the document, where the next Space is typed. The keyboard stays with the
+    // throw: on the next coin, or on the paper once the line stands there, which then says it.
+    if (keyboardOnCoin) {
+        QWidget *next = m_paper;
+        for (int step = 1; step < 3 && m_linesOnPaper == linesBefore; ++step)
+            if (m_coinButtons[(k - 1 + step) % 3]->isEnabled()) {
+                next = m_coinButtons[(k - 1 + step) % 3];
+                break;
+            }
+        next->setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void ConsultationFlow::animationTick()
@@ -234,6 +309,7 @@ void ConsultationFlow::animationTick()
     // Nothing turns: the timer rests until the next coin click starts it again from tick 0.
     if (!anyCoinTurning())
         m_turnTimer->stop();
+    updateCoinTexts();
 }
 
 void ConsultationFlow::drawOnPaper(int position, int value)
@@ -269,6 +345,10 @@ void ConsultationFlow::recordThrow()
     if (byComputer())
         for (Coin &coin : m_state.coins)
             coin.coinValue = 0;
+    m_paperFigure.set(n, lineFromDigit(sum));
+    m_linesOnPaper = n;
+    updateCoinTexts();
+    updatePaperTexts();
 
     emit throwInProgress(true);
     emit linePaperLocked(true);
@@ -285,6 +365,8 @@ void ConsultationFlow::recordThrow()
     m_paperHoldsFinishedFigure = true;
     m_state.primaryFigure = m_state.currentFigure;
     writeReading();
+    m_readingOnPaper = true;
+    updatePaperTexts();
     emit throwInProgress(false);
     setCanCancel(false);
     setReadingPresent(true);

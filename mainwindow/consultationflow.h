@@ -103,6 +103,16 @@ private:
     void setReadingPresent(bool present);
     void drawOnPaper(int position, int value);
     bool anyCoinTurning() const;
+    // What the coins, their buttons and the paper say to an assistive technology; each change
+    // is announced by the widget.
+    void updateCoinTexts();
+    void updatePaperTexts();
+
+protected:
+    // Space or Enter on the focused paper acts as a click on it.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
 
     ConsultationState &m_state;
     DocumentWindows &m_documents;
@@ -122,4 +132,9 @@ private:
     bool m_canCancel = false;
     // The paper still shows a finished figure; the next figure starts on a clean sheet.
     bool m_paperHoldsFinishedFigure = false;
+    // The lines drawn on the paper now: the figure under way, or the finished one, which
+    // currentFigure no longer holds once the book has been read from it.
+    Figure m_paperFigure;
+    int m_linesOnPaper = 0;
+    bool m_readingOnPaper = false;
 };

@@ -4,6 +4,7 @@
 #include "mainwindow/linedrawing.h"
 #include "model/consultationstate.h"
 #include "model/hexagram.h"
+#include "model/spokentext.h"
 #include "platform/collapsepanel.h"
 #include "platform/cursors.h"
 #include "platform/objectnames.h"
@@ -11,6 +12,8 @@
 #include "platform/picturebutton.h"
 #include "platform/resourcelookup.h"
 #include "platform/tiledpicture.h"
+
+#include <QKeyEvent>
 
 #include <algorithm>
 
@@ -46,6 +49,7 @@ PictureButton *pictureButton(QWidget *parent, const char *name, const char *pict
     auto *button = named(new PictureButton(parent), name);
     button->setPicture(ResourceLookup::picture(QLatin1String(picture), parent->devicePixelRatioF()));
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     return button;
 }
 
@@ -91,7 +95,82 @@ HexagramPanel::HexagramPanel(QWidget *table, ConsultationState &state, const App
     for (PictureButton *button : {m_nuclear, m_opposite, m_reversed, m_notes})
         button->setCursors(hand, hand);
     m_picture->setCursor(hexoraCursor(CursorKind::GreenArrow));
+    m_picture->setFocusPolicy(Qt::TabFocus);
+    m_picture->setAccessibleName(QStringLiteral("Obrázek hexagramu"));
+    m_picture->installEventFilter(this);
+    // The lines are there from the start, so that a screen reader knows the picture as a list.
+    updateAccessibleLines();
     connectControls();
+}
+
+bool HexagramPanel::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched != m_picture || event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QObject::eventFilter(watched, event);
+    // Line 1 is the lowest: Up goes to the line above it.
+    switch (key->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Right:
+        m_keyboardLine = std::min(6, m_keyboardLine + 1);
+        break;
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+        m_keyboardLine = std::max(1, m_keyboardLine - 1);
+        break;
+    case Qt::Key_Home:
+        m_keyboardLine = 1;
+        break;
+    case Qt::Key_End:
+        m_keyboardLine = 6;
+        break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        if (!key->isAutoRepeat())
+            toggleLine(m_keyboardLine);
+        return true;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+    updateAccessibleLines();
+    return true;
+}
+
+void HexagramPanel::updateAccessibleLines()
+{
+    const Figure &primary = m_state.primaryFigure;
+    const int width = m_picture->pictureSize().width();
+    const int paperHeight = m_picture->pictureSize().height();
+    QList<AccessiblePart> lines;
+    for (int pos = 1; pos <= 6; ++pos) {
+        const LineValue value = primary.at(pos);
+        const bool changing = isChanging(value);
+        const bool selected = m_state.selectedLines[pos - 1];
+        // An unchanging line has no hit area; it is told where it is drawn all the same.
+        QRect area = m_state.lineHitAreas[pos - 1];
+        if (area.isNull()) {
+            const int y = lineY(pos, paperHeight);
+            const int pen = linePenWidth(paperHeight);
+            area = QRect(QPoint(int(0.28572 * width), y - pen), QPoint(int(0.71429 * width), y + pen));
+        }
+        lines.append({panelLineText(pos, value, selected), area, changing, changing && selected});
+    }
+    m_picture->setAccessibleParts(lines, m_keyboardLine - 1);
+    const QString description = panelPictureDescription(primary, m_state.selectedLines);
+    if (m_picture->accessibleDescription() != description)
+        m_picture->setAccessibleDescription(description);
+}
+
+void HexagramPanel::toggleLine(int position)
+{
+    if (position < 1 || position > 6 || !isChanging(m_state.primaryFigure.at(position)))
+        return;
+    m_state.selectedLines[position - 1] = !m_state.selectedLines[position - 1];
+    redraw();
+    updateFromLinesButton();
 }
 
 void HexagramPanel::connectControls()
@@ -109,6 +188,7 @@ void HexagramPanel::connectControls()
 
     connect(m_picture, &PictureBox::moved, this, &HexagramPanel::pointerMovedTo);
     connect(m_picture, &PictureBox::pressed, this, [this](Qt::MouseButton, QPoint at) { pressedAt(at); });
+    connect(m_picture, &PictureBox::partActivated, this, [this](int index) { toggleLine(index + 1); });
 }
 
 void HexagramPanel::layoutPanel()
@@ -136,6 +216,7 @@ void HexagramPanel::layoutPanel()
     m_background->setGeometry(QRect(QPoint(), size));
     m_background->lower();
     m_panel->setContentSize(size);
+    updateAccessibleLines();
 }
 
 QPoint HexagramPanel::position() const
@@ -170,12 +251,14 @@ void HexagramPanel::redraw()
             m_state.lineHitAreas[pos - 1] = hit;
     }
     m_picture->setPicture(picture);
+    updateAccessibleLines();
 }
 
 void HexagramPanel::clearSelection()
 {
     m_state.selectedLines = {};
     updateFromLinesButton();
+    updateAccessibleLines();
 }
 
 void HexagramPanel::pointerMovedTo(QPoint at)

@@ -52,6 +52,10 @@ public:
     // The line selection on the panel picture, at a point in picture pixels.
     void pointerMovedTo(QPoint at);
     void pressedAt(QPoint at);
+    // The line selection from the keyboard: the line position (1..6) the keyboard is on, moved
+    // by the arrow keys on the focused picture, and selected or unselected with Space.
+    int keyboardLine() const { return m_keyboardLine; }
+    void toggleLine(int position);
 
 signals:
     // A derived hexagram is to be shown in the viewer (through the trigram circle).
@@ -62,6 +66,13 @@ signals:
 private:
     void connectControls();
     void updateFromLinesButton();
+    // The lines as an assistive technology sees them, after every redraw and selection change.
+    void updateAccessibleLines();
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
 
     ConsultationState &m_state;
     const Appearance &m_look;
@@ -75,4 +86,5 @@ private:
     PictureButton *m_opposite;
     PictureButton *m_reversed;
     PictureButton *m_notes;
+    int m_keyboardLine = 1;
 };

@@ -26,6 +26,7 @@
 #include "model/hexagram.h"
 #include "notes/note.h"
 #include "notes/noteswindow.h"
+#include "platform/accessibility.h"
 #include "platform/altkeyfilter.h"
 #include "platform/collapsepanel.h"
 #include "platform/desktopweblauncher.h"
@@ -90,6 +91,21 @@ void castShadowsOnTable(const QWidget &table)
         hexagramPanel->setShadowLayers(panel);
 }
 
+// Gives the focus to the next control of the window in Tab order, or the previous one.
+void moveFocusOnFrom(QWidget *from, bool forward)
+{
+    for (QWidget *w = from;;) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (w == from)
+            return;
+        if (w->window() == from->window() && w->isVisible() && w->isEnabled() && !w->focusProxy()
+            && (w->focusPolicy() & Qt::TabFocus)) {
+            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+            return;
+        }
+    }
+}
+
 } // namespace
 
 MainWindow::MainWindow(const MainServices &services, QWidget *parent)
@@ -132,10 +148,14 @@ MainWindow::~MainWindow() = default;
 // and pasting lie on it.
 void MainWindow::createTable()
 {
+    // Before the first drawn widget, so that each gets its own accessible interface.
+    ensureAccessibleInterfaces();
     m_table = named(new TiledPicture(this), "Image1");
+    m_table->setAccessibleName(QStringLiteral("Stůl"));
     setCentralWidget(m_table);
 
     m_editor = named(new QTextEdit(m_table), "RichEdit2");
+    m_editor->setAccessibleName(QStringLiteral("Dokument"));
     m_editor->setAcceptRichText(false);
     m_editor->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_editor->setLineWrapMode(QTextEdit::WidgetWidth);
@@ -367,11 +387,17 @@ void MainWindow::connectKeys()
 }
 
 // While a book window is shown, Tab in the document moves there when it comes up (TableKeys);
-// it must not also type a tab into the document on its way down.
+// it must not also type a tab into the document on its way down. Tab types a tab into the
+// document, so Ctrl+Tab (with Shift, backwards) leaves it for the table's controls.
 bool MainWindow::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == m_editor && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent *>(event)->key();
+        const auto *press = static_cast<QKeyEvent *>(event);
+        const int key = press->key();
+        if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && press->modifiers().testFlag(Qt::ControlModifier)) {
+            moveFocusOnFrom(m_editor, key == Qt::Key_Tab && !press->modifiers().testFlag(Qt::ShiftModifier));
+            return true;
+        }
         if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && m_book->anyShown())
             return true;
     }

@@ -3,6 +3,7 @@
 #include "mainwindow/appearance.h"
 #include "mainwindow/mainlayout.h"
 #include "model/consultationstate.h"
+#include "model/spokentext.h"
 #include "platform/cursors.h"
 #include "platform/descriptionpopup.h"
 #include "platform/objectnames.h"
@@ -10,7 +11,10 @@
 #include "platform/picturebutton.h"
 #include "platform/resourcelookup.h"
 
+#include <QKeyEvent>
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -69,6 +73,16 @@ TrigramDescription describe(Trigram t, bool fuXi)
     return {};
 }
 
+// The description of a trigram as one sentence for a screen reader.
+QString spokenDescription(const TrigramDescription &d)
+{
+    QStringList parts;
+    for (const QString &line : d.lines)
+        if (!line.trimmed().isEmpty())
+            parts << line.trimmed();
+    return parts.join(u' ');
+}
+
 } // namespace
 
 TrigramCircle::TrigramCircle(QWidget *table, ConsultationState &state, const Appearance &look, QObject *parent)
@@ -88,9 +102,14 @@ void TrigramCircle::createControls(QWidget *table)
     for (int i = 0; i < 8; ++i) {
         m_areas[i] = named(new ClickArea(table), QStringLiteral("PaintBox%1").arg(i + 1));
         m_areas[i]->setCursor(hand);
+        m_areas[i]->setFocusPolicy(Qt::TabFocus);
+        m_areas[i]->installEventFilter(this);
     }
     m_band = named(new ClickArea(table), "PaintBox9");
     m_band->setCursor(hand);
+    m_band->setFocusPolicy(Qt::TabFocus);
+    m_band->setAccessibleName(QStringLiteral("Vymazat kruh trigramů"));
+    m_band->setAccessibleDescription(QStringLiteral("Pruh nahoře na kruhu; vymaže zvolené trigramy (F9)."));
 
     static const char16_t *const kHints[] = {u"Hexagram jádra", u"Hexagram z opačných čar",
                                              u"Hexagram z otočených trigramů", u"Poznámky"};
@@ -99,6 +118,7 @@ void TrigramCircle::createControls(QWidget *table)
         auto *button = named(new PictureButton(table), QStringLiteral("ExplorerButton%1").arg(i + 1));
         button->setPicture(ResourceLookup::picture(QLatin1String(kPictures[i]), table->devicePixelRatioF()));
         button->setToolTip(QString::fromUtf16(kHints[i]));
+        button->setAccessibleName(QString::fromUtf16(kHints[i]));
         button->setEnabled(false);
         button->setCursors(hand, blocked);
         m_buttons[i] = button;
@@ -106,7 +126,69 @@ void TrigramCircle::createControls(QWidget *table)
 
     m_popup = named(new DescriptionPopup(table), "RichView1");
     m_popup->setCursor(hand);
+    m_popup->setAccessibleName(QStringLiteral("Popis trigramu"));
     m_popup->hide();
+}
+
+bool TrigramCircle::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return QObject::eventFilter(watched, event);
+    const auto found = std::find(m_areas.begin(), m_areas.end(), watched);
+    const auto *key = static_cast<QKeyEvent *>(event);
+    if (found == m_areas.end() || (key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier)
+        return QObject::eventFilter(watched, event);
+    const int index = int(found - m_areas.begin());
+    int step = 0;
+    switch (key->key()) {
+    case Qt::Key_Right:
+    case Qt::Key_Down:
+        step = 1;  // clockwise
+        break;
+    case Qt::Key_Left:
+    case Qt::Key_Up:
+        step = 7;  // counterclockwise
+        break;
+    default:
+        return QObject::eventFilter(watched, event);
+    }
+    m_areas[(index + step) % 8]->setFocus(Qt::OtherFocusReason);
+    return true;
+}
+
+void TrigramCircle::updateAccessibleTexts()
+{
+    const bool fuXi = m_look.arrangement() == TrigramArrangement::FuXi;
+    const QString pictureName = fuXi ? QStringLiteral("Kruh trigramů, uspořádání Fu Si")
+                                     : QStringLiteral("Kruh trigramů, uspořádání Wen");
+    const QString centre = circleCentreText(m_state.circleState, m_state.currentFigure);
+    if (m_picture->accessibleName() != pictureName)
+        m_picture->setAccessibleName(pictureName);
+    if (m_picture->accessibleDescription() != centre)
+        m_picture->setAccessibleDescription(centre);
+
+    const CircleState state = m_state.circleState;
+    const bool lowerChosen = state != CircleState::Idle;
+    const bool upperChosen = state == CircleState::BothChosen || state == CircleState::Showing;
+    const Trigram lower = lowerTrigram(m_state.currentFigure);
+    const Trigram upper = upperTrigram(m_state.currentFigure);
+    for (int place = 1; place <= 8; ++place) {
+        const Trigram t = trigramAt(place);
+        TrigramChoice choice = TrigramChoice::None;
+        if (lowerChosen && t == lower)
+            choice = upperChosen && t == upper ? TrigramChoice::Both : TrigramChoice::Lower;
+        else if (upperChosen && t == upper)
+            choice = TrigramChoice::Upper;
+        ClickArea *area = m_areas[place - 1];
+        const QString name = circlePlaceName(place, t, choice);
+        QString description = spokenDescription(describe(t, fuXi));
+        if (m_blocked)
+            description = QStringLiteral("Během házení nelze vybírat. ") + description;
+        if (area->accessibleName() != name)
+            area->setAccessibleName(name);
+        if (area->accessibleDescription() != description)
+            area->setAccessibleDescription(description);
+    }
 }
 
 void TrigramCircle::connectControls()
@@ -198,6 +280,7 @@ void TrigramCircle::chooseTrigram(Trigram t)
     if (m_state.circleState == CircleState::BothChosen)
         emit hexagramChosen();
     updateCircleButtons();
+    updateAccessibleTexts();
 }
 
 void TrigramCircle::drawCentreLine(int base, int line, bool yang)
@@ -229,6 +312,7 @@ void TrigramCircle::drawCircleFigure()
         drawCentreLine(pos <= 3 ? lowerBase : upperBase, pos <= 3 ? pos : pos - 3,
                        m_state.currentFigure.at(pos) == LineValue::OldYang);
     updateCircleButtons();
+    updateAccessibleTexts();
 }
 
 void TrigramCircle::resetCircle()
@@ -236,11 +320,13 @@ void TrigramCircle::resetCircle()
     reloadPicture();
     m_state.circleState = CircleState::Idle;
     updateCircleButtons();
+    updateAccessibleTexts();
 }
 
 void TrigramCircle::reloadPicture()
 {
     m_picture->setPicture(m_look.circlePicture(m_picture->devicePixelRatioF()));
+    updateAccessibleTexts();
 }
 
 void TrigramCircle::updateCircleButtons()
@@ -266,6 +352,7 @@ void TrigramCircle::setAreasBlocked(bool blocked)
     const QCursor cursor = hexoraCursor(blocked ? CursorKind::BlockedHand : CursorKind::Hand);
     for (ClickArea *area : m_areas)
         area->setCursor(cursor);
+    updateAccessibleTexts();
 }
 
 void TrigramCircle::showFigure(const Figure &figure)
@@ -316,6 +403,7 @@ void TrigramCircle::hideDescription()
 {
     m_popup->hide();
     m_popup->clear();
+    m_popup->setAccessibleDescription(QString());
 }
 
 void TrigramCircle::showDescription(int place)
@@ -337,5 +425,6 @@ void TrigramCircle::showDescription(int place)
     m_popup->resize(width, height);
     for (const QString &line : d.lines)
         m_popup->addParagraph(line, kDocumentTextStyle);
+    m_popup->setAccessibleDescription(spokenDescription(d));
     m_popup->update();
 }

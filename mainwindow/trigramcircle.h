@@ -84,6 +84,14 @@ private:
     void connectControls();
     // Line 1..3 of a trigram in the centre of the picture, the first at base.
     void drawCentreLine(int base, int line, bool yang);
+    // What the picture and its places say to an assistive technology, after every change.
+    void updateAccessibleTexts();
+
+protected:
+    // The arrow keys move the keyboard focus from place to place around the circle.
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
 
     ConsultationState &m_state;
     const Appearance &m_look;

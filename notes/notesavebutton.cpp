@@ -1,5 +1,6 @@
 #include "notes/notesavebutton.h"
 
+#include "platform/accessibility.h"
 #include "platform/resourcelookup.h"
 
 #include <QPainter>
@@ -17,9 +18,10 @@ NoteSaveButton::NoteSaveButton(QWidget *parent)
     : QAbstractButton(parent)
     , m_picture(ResourceLookup::picture(QStringLiteral("Disketa")))
 {
-    // Saving must not take the caret out of the note.
-    setFocusPolicy(Qt::NoFocus);
+    // Saving with the mouse must not take the caret out of the note; Tab reaches the button.
+    setFocusPolicy(Qt::TabFocus);
     setToolTip(QStringLiteral("Uložit poznámky "));
+    setAccessibleName(QStringLiteral("Uložit poznámky"));
     setFixedSize(sizeHint());
 }
 
@@ -55,4 +57,6 @@ void NoteSaveButton::paintEvent(QPaintEvent *)
     }
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawImage(hitArea(), m_picture);
+    if (hasFocus())
+        paintFocusMark(painter, rect());
 }

@@ -38,6 +38,7 @@ NotesWindow::NotesWindow(Prompts &prompts, std::function<QString()> notesFile, s
 {
     setObjectName(QStringLiteral("Pozn_F11"));
     setWindowTitle(Caption);
+    m_memo->setAccessibleName(QStringLiteral("Text poznámky"));
     move(DesignedPlace);
     resize(DesignedSize);
 

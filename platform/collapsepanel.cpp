@@ -1,7 +1,9 @@
 #include "platform/collapsepanel.h"
 
+#include "platform/accessibility.h"
 #include "platform/picturebutton.h"
 
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QMouseEvent>
 #include <QPainter>
@@ -13,6 +15,8 @@ namespace {
 
 constexpr int ButtonMargin = 2;
 constexpr int CaptionIndent = 6;
+// How far an arrow key moves the panel; with Shift, a single pixel.
+constexpr int KeyStep = 10;
 const QColor HeaderTop(72, 78, 88);
 const QColor HeaderBottom(46, 50, 58);
 const QColor HeaderText(242, 240, 234);
@@ -25,10 +29,18 @@ QFont captionFont(QFont font)
 
 } // namespace
 
-// The slim bar across the top; it paints itself and leaves its mouse to the panel.
+// The slim bar across the top; it paints itself and leaves its mouse and keys to the panel. It
+// takes the focus from Tab, so that the arrow keys can move the panel as the mouse drags it.
 class CollapsePanel::Header : public QWidget {
+    Q_OBJECT
+
 public:
-    explicit Header(QWidget *parent) : QWidget(parent) { setObjectName(QStringLiteral("header")); }
+    explicit Header(QWidget *parent) : QWidget(parent)
+    {
+        setObjectName(QStringLiteral("header"));
+        setFocusPolicy(Qt::TabFocus);
+        setAccessibleDescription(QStringLiteral("Šipky posouvají panel, s klávesou Shift po jednom bodu."));
+    }
 
     QString caption;
     int captionRight = 0; // the caption is cut with "…" before the buttons
@@ -59,6 +71,18 @@ protected:
         }
         painter.setPen(HeaderText);
         painter.drawText(textArea, Qt::AlignLeft | Qt::AlignVCenter, shown);
+        if (hasFocus())
+            paintFocusMark(painter, QRect(0, 0, std::max(0, captionRight), height()));
+    }
+    void focusInEvent(QFocusEvent *event) override
+    {
+        QWidget::focusInEvent(event);
+        update();
+    }
+    void focusOutEvent(QFocusEvent *event) override
+    {
+        QWidget::focusOutEvent(event);
+        update();
     }
 };
 
@@ -69,6 +93,7 @@ CollapsePanel::CollapsePanel(QWidget *parent)
     , m_closeButton(new PictureButton(m_header))
     , m_content(new QWidget(this))
 {
+    ensureAccessibleInterfaces();
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(1);
     setAutoFillBackground(true);
@@ -89,6 +114,7 @@ CollapsePanel::CollapsePanel(QWidget *parent)
         b.button->setObjectName(QLatin1String(b.name));
         b.button->setText(b.text);
         b.button->setToolTip(b.hint);
+        b.button->setAccessibleName(b.hint);
         b.button->setTextColor(HeaderText);
         b.button->setFont(captionFont(font()));
     }
@@ -105,6 +131,9 @@ void CollapsePanel::setCaption(const QString &caption)
 {
     m_header->caption = caption;
     m_header->update();
+    setAccessibleName(caption);
+    m_header->setAccessibleName(caption);
+    m_content->setAccessibleName(caption);
 }
 
 QString CollapsePanel::caption() const
@@ -227,12 +256,42 @@ void CollapsePanel::changeEvent(QEvent *event)
     QFrame::changeEvent(event);
 }
 
+void CollapsePanel::moveBy(const QPoint &step)
+{
+    move(pos() + step);
+    keepInsideParent();
+}
+
 bool CollapsePanel::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched != m_header)
         return QFrame::eventFilter(watched, event);
 
     switch (event->type()) {
+    case QEvent::KeyPress: {
+        auto *key = static_cast<QKeyEvent *>(event);
+        const Qt::KeyboardModifiers held = key->modifiers() & ~Qt::KeypadModifier;
+        if (held != Qt::NoModifier && held != Qt::ShiftModifier)
+            break;
+        const int step = held == Qt::ShiftModifier ? 1 : KeyStep;
+        switch (key->key()) {
+        case Qt::Key_Left:
+            moveBy({-step, 0});
+            return true;
+        case Qt::Key_Right:
+            moveBy({step, 0});
+            return true;
+        case Qt::Key_Up:
+            moveBy({0, -step});
+            return true;
+        case Qt::Key_Down:
+            moveBy({0, step});
+            return true;
+        default:
+            break;
+        }
+        break;
+    }
     case QEvent::MouseButtonPress: {
         auto *mouse = static_cast<QMouseEvent *>(event);
         if (mouse->button() != Qt::LeftButton)
@@ -258,3 +317,5 @@ bool CollapsePanel::eventFilter(QObject *watched, QEvent *event)
     }
     return QFrame::eventFilter(watched, event);
 }
+
+#include "collapsepanel.moc"

@@ -13,7 +13,8 @@ class PictureButton;
 
 // A small floating panel on top of its parent widget: a slim header bar with a caption, a "-"
 // button that folds the panel to its header and unfolds it again, and an "x" button that hides
-// it. Dragging the header moves the panel, always keeping it whole inside the parent.
+// it. Dragging the header moves the panel, always keeping it whole inside the parent; so do the
+// arrow keys while the header has the keyboard focus.
 //
 // The panel's controls are children of content() and are placed with absolute geometry;
 // setContentSize() gives the panel the size of that content plus the header and the border.
@@ -39,6 +40,9 @@ public:
     bool isCollapsed() const { return m_collapsed; }
 
     void setHeaderPictures(const QImage &band, int captionHeight, const QImage &collapse, const QImage &close);
+    // Moves the panel by `step`, keeping it whole inside the parent, as the arrow keys on the
+    // focused header do.
+    void moveBy(const QPoint &step);
 
     // The shadow the panel's outline casts on the surface under it; none by default.
     void setShadowLayers(const ShadowLayers &layers);

@@ -1,5 +1,7 @@
 #include "platform/framestrippicture.h"
 
+#include "platform/accessibility.h"
+
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -8,6 +10,7 @@
 FrameStripPicture::FrameStripPicture(QWidget *parent)
     : QWidget(parent)
 {
+    ensureAccessibleInterfaces();
     m_spinTimer.setInterval(20);
     connect(&m_spinTimer, &QTimer::timeout, this, &FrameStripPicture::advanceSpin);
 }

@@ -1,8 +1,10 @@
 #pragma once
 
+#include "platform/accessibility.h"
 #include "platform/shadow.h"
 
 #include <QImage>
+#include <QList>
 #include <QWidget>
 
 // A picture the program draws on: the trigram circle, the paper and the panel picture. The widget
@@ -10,6 +12,10 @@
 // picture with a device pixel ratio of 2 is a canvas of twice the resolution: a QPainter on
 // canvas() draws in logical pixels, and what it draws is sharp on a dense screen. Transparent
 // parts of the picture (a torn paper edge) show what lies under the widget.
+//
+// To an assistive technology the picture is a graphic, or, when it is given parts, a list of
+// them (the lines of a figure) of which one is the current one for the keyboard. While the
+// widget has the keyboard focus it marks the current part, or itself when it has none.
 class PictureBox : public QWidget, public ShadowCaster {
     Q_OBJECT
 
@@ -32,32 +38,55 @@ public:
 
     QSize sizeHint() const override { return pictureSize(); }
 
+    // The parts an assistive technology sees, and the current one (-1: none). Each change of a
+    // part's name or selection, and a new current part while the widget has the focus, is told
+    // to the assistive technology.
+    void setAccessibleParts(const QList<AccessiblePart> &parts, int current);
+    const QList<AccessiblePart> &accessibleParts() const { return m_parts; }
+    int currentPart() const { return m_currentPart; }
+    // An assistive technology toggles a part, as a user would with a click.
+    void activatePart(int index);
+
 signals:
     void pressed(Qt::MouseButton button, QPoint at);
     void moved(QPoint at);
+    void partActivated(int index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
     QImage m_picture;
+    QList<AccessiblePart> m_parts;
+    int m_currentPart = -1;
     ShadowLayers m_shadowLayers;
     mutable DropShadow m_shadow; // cast once for each picture set
 };
 
 // An invisible area over a picture that reports presses: the trigrams of the circle and the band
-// across its top.
+// across its top. To an assistive technology it is a button; from the keyboard, once it has the
+// focus, Space or Enter presses it with the left button and the context-menu key (or Shift+F10)
+// with the right one. The focus is marked; without it nothing is drawn.
 class ClickArea : public QWidget {
     Q_OBJECT
 
 public:
     explicit ClickArea(QWidget *parent = nullptr);
 
+    // A press with `button`, as from the mouse.
+    void click(Qt::MouseButton button);
+
 signals:
     void pressed(Qt::MouseButton button);
 
 protected:
+    void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 };

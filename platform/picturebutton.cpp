@@ -1,7 +1,10 @@
 #include "platform/picturebutton.h"
 
+#include "platform/accessibility.h"
+
 #include <QEnterEvent>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -28,7 +31,7 @@ QImage disabledLook(const QImage &picture)
 PictureButton::PictureButton(QWidget *parent)
     : QAbstractButton(parent)
 {
-    setFocusPolicy(Qt::NoFocus);
+    setFocusPolicy(Qt::TabFocus);
     setAttribute(Qt::WA_Hover);
 }
 
@@ -129,6 +132,8 @@ void PictureButton::paintEvent(QPaintEvent *)
         paintPicture(painter, area);
     else
         paintText(painter, area.adjusted(Padding, Padding, -Padding, -Padding));
+    if (hasFocus())
+        paintFocusMark(painter, rect());
 }
 
 void PictureButton::paintPicture(QPainter &painter, const QRect &area)
@@ -181,6 +186,16 @@ void PictureButton::leaveEvent(QEvent *event)
     updateDisabledCursor();
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+void PictureButton::keyPressEvent(QKeyEvent *event)
+{
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (enter && (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier && !event->isAutoRepeat()) {
+        animateClick();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }
 
 void PictureButton::hideEvent(QHideEvent *event)

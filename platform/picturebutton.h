@@ -15,8 +15,9 @@
 // The cursor tells the user whether a click does something now, so the button carries two
 // cursors and switches between them when it is enabled or disabled. Qt itself shows no cursor of
 // a disabled widget, so while the pointer rests on the disabled button its cursor is shown as the
-// application's override cursor. The hint is the widget's tool tip. The button never takes the
-// keyboard focus: clicking it leaves the focus where the user was typing.
+// application's override cursor. The hint is the widget's tool tip. Clicking the button never
+// takes the keyboard focus, so the focus stays where the user was typing; Tab reaches it, and
+// then Space or Enter presses it. The focus is marked only while the button has it.
 class PictureButton : public QAbstractButton {
     Q_OBJECT
 
@@ -48,6 +49,7 @@ protected:
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
 
 private:
     struct Cursors {
