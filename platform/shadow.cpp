@@ -163,13 +163,14 @@ DropShadow castShadow(const QImage &shape, const ShadowLayers &layers)
             light[i] *= 1.0f - opacity * std::min(plane.values[i], 1.0f);
     }
 
-    QImage picture(source.width() + 2 * deviceMargin, source.height() + 2 * deviceMargin,
-                   QImage::Format_ARGB32_Premultiplied);
+    // Black throughout, so the alpha channel alone is kept: a quarter of the memory, and the
+    // painter draws it as black with that alpha.
+    QImage picture(source.width() + 2 * deviceMargin, source.height() + 2 * deviceMargin, QImage::Format_Alpha8);
     for (int y = 0; y < picture.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        uchar *line = picture.scanLine(y);
         const float *passed = light.data() + std::size_t(y) * std::size_t(picture.width());
         for (int x = 0; x < picture.width(); ++x)
-            line[x] = qRgba(0, 0, 0, std::clamp(int(std::lround((1.0f - passed[x]) * 255.0f)), 0, 255));
+            line[x] = uchar(std::clamp(int(std::lround((1.0f - passed[x]) * 255.0f)), 0, 255));
     }
     picture.setDevicePixelRatio(ratio);
     return {picture, QPoint(-margin, -margin)};
