@@ -137,6 +137,8 @@ private slots:
 
     void tiledPicture_tilesFromTheTopLeft_data();
     void tiledPicture_tilesFromTheTopLeft();
+    void tiledPicture_readsOnlyTheShownPartOfASource_data();
+    void tiledPicture_readsOnlyTheShownPartOfASource();
     void tiledPicture_reportsPresses();
     void tiledPicture_drawsTheShadowsOfItsVisibleCasters();
     void tiledPicture_repaintsWhereAShadowWasAndIs();
@@ -364,6 +366,63 @@ void TestWidgets::tiledPicture_tilesFromTheTopLeft()
     for (int y = 0; y < 3 * ratio; ++y)
         for (int x = 0; x < 5 * ratio; ++x)
             QCOMPARE(QColor(shot.pixel(x, y)), QColor(tile.pixel(x % side, y % side)));
+}
+
+void TestWidgets::tiledPicture_readsOnlyTheShownPartOfASource_data()
+{
+    QTest::addColumn<int>("ratio"); // of the picture and of the screen
+    QTest::newRow("plain") << 1;
+    QTest::newRow("twice the density") << 2;
+}
+
+// A picture of 12 × 8 logical pixels, every pixel a colour of its own. Shown smaller, only the
+// part shown is read; grown past that part, the whole picture is read once and tiled from the
+// top-left corner as a picture set whole would be.
+void TestWidgets::tiledPicture_readsOnlyTheShownPartOfASource()
+{
+    QFETCH(int, ratio);
+    QImage whole(12 * ratio, 8 * ratio, QImage::Format_RGB32);
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            whole.setPixel(x, y, qRgb(10 * x, 10 * y, 100));
+    whole.setDevicePixelRatio(ratio);
+    QList<QSize> reads;
+    PictureSource source;
+    source.size = whole.size();
+    source.devicePixelRatio = ratio;
+    source.read = [&](QSize atLeast) {
+        reads.append(atLeast);
+        QImage part = atLeast.isEmpty() ? whole : whole.copy(QRect(QPoint(), atLeast.boundedTo(whole.size())));
+        part.setDevicePixelRatio(ratio);
+        return part;
+    };
+    TiledPicture picture;
+    picture.setPicture(source);
+    QCOMPARE(picture.sizeHint(), QSize(12, 8));
+    QVERIFY(reads.isEmpty()); // nothing is read before the picture is painted
+
+    const auto showsTheWholeTiled = [&] {
+        const QImage shot = rendered(picture, ratio);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != whole.pixel(x % whole.width(), y % whole.height()))
+                    return false;
+        return true;
+    };
+    picture.resize(5, 3);
+    QVERIFY(showsTheWholeTiled());
+    QCOMPARE(reads, QList<QSize>{QSize(5, 3) * ratio});
+    QCOMPARE(picture.keptSize(), QSize(5, 3) * ratio);
+
+    picture.resize(4, 2);
+    QVERIFY(showsTheWholeTiled());
+    picture.resize(30, 7);
+    QVERIFY(showsTheWholeTiled());
+    picture.resize(31, 20);
+    QVERIFY(showsTheWholeTiled());
+    QCOMPARE(reads, (QList<QSize>{QSize(5, 3) * ratio, QSize()}));
+    QCOMPARE(picture.keptSize(), whole.size());
+    QCOMPARE(picture.picture(), whole);
 }
 
 void TestWidgets::tiledPicture_reportsPresses()
