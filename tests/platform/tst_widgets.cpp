@@ -144,6 +144,7 @@ private slots:
     void tiledPicture_repaintsWhereAShadowWasAndIs();
 
     void shadow_liesWhereTheLayersPutItAtTheShapesDensity();
+    void shadow_preparedAheadIsTheShadowCast();
 
     void pictureBox_denseCanvasTakesLogicalCoordinatesAndKeepsTransparency();
 
@@ -527,6 +528,35 @@ void TestWidgets::tiledPicture_repaintsWhereAShadowWasAndIs()
 
     painted = paintedAfter([&] { sheet->hide(); });
     QVERIFY(covers(painted, sheet->dropShadow().area(sheet->pos())));
+}
+
+// A shadow cast ahead on a worker thread is the one cast when asked for, for every caster of the
+// same outline; another outline or other layers get their own.
+void TestWidgets::shadow_preparedAheadIsTheShadowCast()
+{
+    QImage disc(30, 24, QImage::Format_ARGB32_Premultiplied);
+    disc.fill(Qt::transparent);
+    {
+        QPainter painter(&disc);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::white);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(2.5, 1.5, 24, 20));
+    }
+    const ShadowLayers layers{{{0.5, 1}, 1, 0.30}, {{2, 3}, 3.5, 0.25}};
+    const DropShadow cast = castShadow(disc, layers);
+    prepareShadow(disc, layers);
+    for (const QImage &shape : {disc, disc.copy()}) {
+        const DropShadow shared = sharedShadow(shape, layers);
+        QCOMPARE(shared.origin, cast.origin);
+        QCOMPARE(shared.picture, cast.picture);
+    }
+    const ShadowLayers other{{{4, 6}, 4, 0.22}};
+    prepareShadow(disc, other);
+    QCOMPARE(sharedShadow(disc, other).picture, castShadow(disc, other).picture);
+    QImage square = disc;
+    square.fill(Qt::white);
+    QCOMPARE(sharedShadow(square, layers).picture, castShadow(square, layers).picture);
 }
 
 void TestWidgets::shadow_liesWhereTheLayersPutItAtTheShapesDensity()
