@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Idle memory of Hexora's main window against a bare Qt window with one text edit: the resident
 # (RSS) and proportional (PSS) set sizes two seconds after the first paint, alternating runs on a
-# virtual display. Prints each run, the medians and the ratios.
+# virtual display with a window manager, both windows maximised. Prints each run, the medians and
+# the ratios.
 #   benchmarks/memory.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -11,7 +12,8 @@ bench="$build/benchmarks/bench_startup"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
-run() { xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$1" --memory 2>/dev/null | tail -n 1; }
+source "$(dirname "$0")/virtualdisplay.sh"
+run() { on_virtual_display "$bench" "$1" --memory 2>/dev/null | tail -n 1; }
 hex_rss=(); hex_pss=(); bare_rss=(); bare_pss=()
 for ((i = 0; i < runs; i++)); do
     read -r r p < <(run bare); bare_rss+=("$r"); bare_pss+=("$p")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of Hexora's main window (without the splash wait) against a bare Qt main window with
-# one text edit, alternating runs on a virtual display. Prints each run and the medians.
+# one text edit, alternating runs on a virtual display with a window manager, both windows
+# maximised. Prints each run and the medians.
 #   benchmarks/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 build=${1:-build}
@@ -10,7 +11,8 @@ bench="$build/benchmarks/bench_startup"
 home=$(mktemp -d)
 trap 'rm -rf "$home"' EXIT
 export HOME=$home XDG_CONFIG_HOME=$home/config XDG_DATA_HOME=$home/data
-run() { xvfb-run -a -s "-screen 0 1280x1024x24" "$bench" "$1" 2>/dev/null | tail -n 1; }
+source "$(dirname "$0")/virtualdisplay.sh"
+run() { on_virtual_display "$bench" "$1" 2>/dev/null | tail -n 1; }
 run bare >/dev/null; run hexora >/dev/null   # warm the file cache
 hex=(); bare=()
 for ((i = 0; i < runs; i++)); do

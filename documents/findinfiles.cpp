@@ -67,7 +67,8 @@ FindInFiles::FindInFiles(DocumentHost &host, DocumentWindows &windows, QWidget *
     setObjectName(QStringLiteral("Form10"));
     setWindowTitle(QStringLiteral("Hledat"));
     createControls();
-    fillDrives();
+    // The drives are filled in when the window is first shown: reading the mounted volumes and
+    // the drive icon would cost the program's start some milliseconds for a window seldom used.
 
     connect(m_text, &QLineEdit::textChanged, this, &FindInFiles::searchTextChanged);
     connect(m_directories, &DirectoryList::directoryChanged, this, &FindInFiles::directoryChanged);
@@ -181,6 +182,8 @@ void FindInFiles::useFileCommands(DocumentFiles &files, PasswordAsker &passwords
 
 void FindInFiles::showInFront()
 {
+    if (m_drives->count() == 0)
+        fillDrives();
     show();
     raise();
     activateWindow();
@@ -216,6 +219,8 @@ void FindInFiles::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;  // restored from the task bar: nothing to start over
+    if (m_drives->count() == 0)
+        fillDrives();
     if (!m_folderChosen)
         chooseStartFolder();
     // Documents may have been saved since the window was last open.

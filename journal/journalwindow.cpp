@@ -238,7 +238,8 @@ QWidget *JournalWindow::createFilterBar()
     auto *bar = new QWidget(this);
     m_text = named(new QLineEdit(bar), "FiltrText");
     m_text->setPlaceholderText(QStringLiteral("v otázce a textu výkladu"));
-    m_text->setClearButtonEnabled(true);
+    // The clear button comes when the window is first shown: its icon is the first the program
+    // takes from the icon theme, and looking the theme up would cost the start some milliseconds.
     auto *textLabel = new QLabel(QStringLiteral("&Hledat:"), bar);
     textLabel->setBuddy(m_text);
 
@@ -361,6 +362,7 @@ void JournalWindow::setPlace(const QRect &place)
 
 void JournalWindow::showEvent(QShowEvent *event)
 {
+    m_text->setClearButtonEnabled(true);
     QWidget::showEvent(event);
     if (!event->spontaneous() && !m_reading)
         startReading();

@@ -72,21 +72,28 @@ void Appearance::preloadPictures(const StoredChoices &c, const Clock &clock)
     // screen it opens on, the primary one.
     const QScreen *screen = QGuiApplication::primaryScreen();
     const qreal density = screen ? screen->devicePixelRatio() : 1.0;
-    QStringList names{woodName(pickedWood(c.wood, clock)), circleName(arrangement, c.circleGolden),
-                      coinStripName(mode, c.silverCoins), paperName(c.lineGolden), paperName(c.panelGolden)};
+    QStringList names{circleName(arrangement, c.circleGolden), coinStripName(mode, c.silverCoins),
+                      paperName(c.lineGolden), paperName(c.panelGolden)};
     for (QString &name : names)
         name = ResourceLookup::nameForDensity(name, density);
     ResourceLookup::preload(names);
+    // The window opens maximised: of the wood, the table shows at most the screen's free area.
+    const QSize area = screen ? screen->availableGeometry().size() * density : QSize();
+    ResourceLookup::preload(ResourceLookup::nameForDensity(woodName(pickedWood(c.wood, clock)), density), area);
 }
 
-QImage Appearance::tableWood(qreal devicePixelRatio) const
+PictureSource Appearance::tableWood(qreal devicePixelRatio) const
 {
     const auto woods = m_menu.woods();
     int wood = 0;
     for (int i = 0; i < 4 && wood == 0; ++i)
         if (woods[i]->isChecked())
             wood = i + 1;
-    return ResourceLookup::picture(woodName(pickedWood(wood, m_clock)), devicePixelRatio);
+    // The seconds may have moved on since the clock picked the wood decoding ahead.
+    for (int w = 1; w <= 4 && wood == 0; ++w)
+        if (ResourceLookup::isPreloaded(ResourceLookup::nameForDensity(woodName(w), devicePixelRatio)))
+            wood = w;
+    return ResourceLookup::pictureSource(woodName(pickedWood(wood, m_clock)), devicePixelRatio);
 }
 
 TrigramArrangement Appearance::arrangement() const

@@ -2,6 +2,7 @@
 
 #include "model/coins.h"
 #include "model/trigram.h"
+#include "platform/picturesource.h"
 #include "settings/fonttext.h"
 
 #include <QImage>
@@ -37,9 +38,10 @@ public:
     // 1 the one drawn at twice the size, whose own ratio is 2 (see ResourceLookup).
     //
     // The table top: a whole table of wood as large as a 1920 × 1200 screen, which also tiles
-    // without a seam. With "Zobrazovat náhodně" ticked, each call picks a wood by the clock's
-    // seconds.
-    QImage tableWood(qreal devicePixelRatio) const;
+    // without a seam; read only as far as the table shows it. With "Zobrazovat náhodně" ticked,
+    // each call picks a wood by the clock's seconds, but the first takes the wood picked for
+    // decoding ahead at start, a moment before.
+    PictureSource tableWood(qreal devicePixelRatio) const;
     TrigramArrangement arrangement() const;
     QImage circlePicture(qreal devicePixelRatio) const;
     QImage linePaper(qreal devicePixelRatio) const;

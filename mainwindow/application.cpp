@@ -2,16 +2,69 @@
 
 #include "platform/appicon.h"
 #include "platform/czechdialogs.h"
+#include "platform/resourcelookup.h"
 #include "settings/fonttext.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 void prepareApplication(QApplication &app)
 {
+#if defined(__GLIBC__)
+    // Large blocks (pictures, their shadows, the decoders' buffers) get memory of their own,
+    // which goes back to the system when they are freed. Left to itself, the allocator raises
+    // this limit after the first large block is freed and then keeps the freed memory of the
+    // worker threads' arenas for good; malloc_trim() cannot reach the top of those.
+    mallopt(M_MMAP_THRESHOLD, 256 * 1024);
+#endif
     QApplication::setApplicationName(QStringLiteral("Hexora"));
     // The window system matches the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXORA_APP_ID));
     QApplication::setWindowIcon(hexoraIcon());
     useCzechQtDialogs(app);
     installFontSubstitutions();
+}
+
+namespace {
+
+constexpr int kSettleMs = 1000;
+
+// Waits for the first paint of anything in the window, and then a moment more: the window
+// manager's first resize repaints the window at its final size, and work started on worker
+// threads for the first frames (pictures, shadows) ends by then.
+class FirstPaintWatch : public QObject {
+public:
+    explicit FirstPaintWatch(QWidget &window) : QObject(&window), m_window(&window) {}
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && static_cast<QWidget *>(watched)->window() == m_window) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(kSettleMs, this, [this] {
+#if defined(__GLIBC__)
+                malloc_trim(0);
+#endif
+                ResourceLookup::releaseReadPages();
+                deleteLater();
+            });
+        }
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_window;
+};
+
+} // namespace
+
+void releaseMemoryAfterFirstPaint(QWidget &window)
+{
+    qApp->installEventFilter(new FirstPaintWatch(window));
 }

@@ -15,6 +15,7 @@
 #include "journal/journalplace.h"
 #include "journal/journalwindow.h"
 #include "mainwindow/appearance.h"
+#include "mainwindow/application.h"
 #include "mainwindow/bookdisplay.h"
 #include "mainwindow/commandline.h"
 #include "mainwindow/consultationflow.h"
@@ -140,6 +141,7 @@ MainWindow::MainWindow(const MainServices &services, QWidget *parent)
     connectKeys();
     setUpFromSettings(choices);
     ResourceLookup::forgetPreloaded();
+    releaseMemoryAfterFirstPaint(*this);
 }
 
 MainWindow::~MainWindow() = default;

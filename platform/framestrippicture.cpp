@@ -31,7 +31,15 @@ QImage FrameStripPicture::withKeyColourTransparent(const QImage &strip)
 
 void FrameStripPicture::setStrip(const QImage &strip, int frameCount)
 {
-    m_strip = withKeyColourTransparent(strip);
+    // The coins on the table show the same strip one after another: made transparent once, it
+    // is shared by them. The key names the strip's pixels, and no other picture ever has it.
+    static qint64 lastKey = 0;
+    static QImage lastTransparent;
+    if (strip.isNull() || strip.cacheKey() != lastKey) {
+        lastKey = strip.cacheKey();
+        lastTransparent = withKeyColourTransparent(strip);
+    }
+    m_strip = lastTransparent;
     m_frameCount = std::max(frameCount, 1);
     m_frame = 0;
     m_shadows.clear();

@@ -25,6 +25,7 @@ void PictureBox::setPicture(const QImage &image)
 {
     m_picture = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_shadow = {};
+    prepareShadow(m_picture, m_shadowLayers);
     resize(pictureSize());
     update();
     notifyShadowChanged(this);
@@ -41,6 +42,7 @@ void PictureBox::setShadowLayers(const ShadowLayers &layers)
         return;
     m_shadowLayers = layers;
     m_shadow = {};
+    prepareShadow(m_picture, m_shadowLayers);
     notifyShadowChanged(this);
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picturesource.h"
+
 #include <QByteArray>
 #include <QImage>
 #include <QString>
@@ -25,7 +27,23 @@ QImage picture(const QString &name, qreal devicePixelRatio);
 // they decode: picture() then takes a preloaded picture (waiting for it if need be) instead of
 // decoding it. Meant for start-up; forgetPreloaded() drops what was not taken.
 void preload(const QStringList &names);
+// The same for the top-left part of one picture, at least part large (in the picture's own
+// pixels), for pictureSource().
+void preload(const QString &name, QSize part);
+bool isPreloaded(const QString &name);
 void forgetPreloaded();
+
+// The picture nameForDensity() names, read only as far as it is shown. It takes over a part
+// being preloaded, which is then no longer forgotten by forgetPreloaded(), and uses it when it
+// is large enough for the first read.
+PictureSource pictureSource(const QString &name, qreal devicePixelRatio);
+
 QByteArray data(const QString &name);
+
+// The embedded files lie in the program file, which is mapped into memory; every page read (and
+// the pages the system maps around it) stays resident although the pictures are decoded and
+// the sounds loaded. This gives those pages back; a file used again is read from the program
+// file again. Nothing that was read changes.
+void releaseReadPages();
 
 } // namespace ResourceLookup

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <future>
 #include <vector>
 
 namespace {
@@ -163,24 +164,25 @@ DropShadow castShadow(const QImage &shape, const ShadowLayers &layers)
             light[i] *= 1.0f - opacity * std::min(plane.values[i], 1.0f);
     }
 
-    QImage picture(source.width() + 2 * deviceMargin, source.height() + 2 * deviceMargin,
-                   QImage::Format_ARGB32_Premultiplied);
+    // Black throughout, so the alpha channel alone is kept: a quarter of the memory, and the
+    // painter draws it as black with that alpha.
+    QImage picture(source.width() + 2 * deviceMargin, source.height() + 2 * deviceMargin, QImage::Format_Alpha8);
     for (int y = 0; y < picture.height(); ++y) {
-        auto *line = reinterpret_cast<QRgb *>(picture.scanLine(y));
+        uchar *line = picture.scanLine(y);
         const float *passed = light.data() + std::size_t(y) * std::size_t(picture.width());
         for (int x = 0; x < picture.width(); ++x)
-            line[x] = qRgba(0, 0, 0, std::clamp(int(std::lround((1.0f - passed[x]) * 255.0f)), 0, 255));
+            line[x] = uchar(std::clamp(int(std::lround((1.0f - passed[x]) * 255.0f)), 0, 255));
     }
     picture.setDevicePixelRatio(ratio);
     return {picture, QPoint(-margin, -margin)};
 }
 
-DropShadow sharedShadow(const QImage &shape, const ShadowLayers &layers)
+namespace {
+
+// What a shadow is remembered by: the outline alone (the alpha channel, its size and density)
+// and the layers.
+QByteArray shadowKey(const QImage &source, const ShadowLayers &layers)
 {
-    if (shape.isNull() || layers.isEmpty())
-        return {};
-    // The shadow depends on the outline alone: the alpha channel, its size and density, the layers.
-    const QImage source = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     quint64 outline = 14695981039346656037ull; // FNV-1a
     for (int y = 0; y < source.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(source.constScanLine(y));
@@ -188,30 +190,83 @@ DropShadow sharedShadow(const QImage &shape, const ShadowLayers &layers)
             outline = (outline ^ quint64(qAlpha(line[x]))) * 1099511628211ull;
     }
     QByteArray key;
+    QDataStream out(&key, QIODevice::WriteOnly);
+    out << outline << source.size() << source.devicePixelRatio();
+    for (const ShadowLayer &layer : layers)
+        out << layer.offset << layer.blur << layer.opacity;
+    return key;
+}
+
+// The shadows cast lately, or being cast on a worker thread. Widgets paint on the GUI thread
+// alone, and only it asks for shadows, so the memory needs no lock.
+struct RememberedShadows {
+    QHash<QByteArray, std::shared_future<DropShadow>> shadows;
+    QList<QByteArray> oldestFirst;
+    qsizetype bytes = 0;
+
+    std::shared_future<DropShadow> find(const QByteArray &key) const { return shadows.value(key); }
+
+    void remember(const QByteArray &key, std::shared_future<DropShadow> shadow, qsizetype size)
     {
-        QDataStream out(&key, QIODevice::WriteOnly);
-        out << outline << source.size() << source.devicePixelRatio();
-        for (const ShadowLayer &layer : layers)
-            out << layer.offset << layer.blur << layer.opacity;
+        // A few megabytes hold every shadow of the table at twice the density.
+        constexpr qsizetype budget = 12 * 1024 * 1024;
+        shadows.insert(key, std::move(shadow));
+        oldestFirst.append(key);
+        sizes.insert(key, size);
+        bytes += size;
+        while (bytes > budget && oldestFirst.size() > 1) {
+            const QByteArray oldest = oldestFirst.takeFirst();
+            shadows.remove(oldest);
+            bytes -= sizes.take(oldest);
+        }
     }
 
-    // A few megabytes hold every shadow of the table at twice the density.
-    constexpr qsizetype budget = 12 * 1024 * 1024;
-    // Widgets paint on the GUI thread alone, so the memory needs no lock.
-    static QHash<QByteArray, DropShadow> remembered;
-    static QList<QByteArray> oldestFirst;
-    static qsizetype bytes = 0;
-    const auto found = remembered.constFind(key);
-    if (found != remembered.constEnd())
-        return *found;
-    const DropShadow shadow = castShadow(source, layers);
-    remembered.insert(key, shadow);
-    oldestFirst.append(key);
-    bytes += shadow.picture.sizeInBytes();
-    while (bytes > budget && oldestFirst.size() > 1) {
-        bytes -= remembered.take(oldestFirst.takeFirst()).picture.sizeInBytes();
-    }
-    return shadow;
+private:
+    QHash<QByteArray, qsizetype> sizes;
+};
+
+RememberedShadows &remembered()
+{
+    static RememberedShadows instance;
+    return instance;
+}
+
+// About the memory the shadow of source takes: one byte a pixel, with a margin round it.
+qsizetype shadowBytes(const QImage &source)
+{
+    return qsizetype(source.width() + 32) * qsizetype(source.height() + 32);
+}
+
+} // namespace
+
+DropShadow sharedShadow(const QImage &shape, const ShadowLayers &layers)
+{
+    if (shape.isNull() || layers.isEmpty())
+        return {};
+    const QImage source = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QByteArray key = shadowKey(source, layers);
+    RememberedShadows &cache = remembered();
+    if (const std::shared_future<DropShadow> found = cache.find(key); found.valid())
+        return found.get();
+    std::promise<DropShadow> cast;
+    cast.set_value(castShadow(source, layers));
+    const std::shared_future<DropShadow> shadow = cast.get_future().share();
+    cache.remember(key, shadow, shadowBytes(source));
+    return shadow.get();
+}
+
+void prepareShadow(const QImage &shape, const ShadowLayers &layers)
+{
+    if (shape.isNull() || layers.isEmpty())
+        return;
+    const QImage source = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QByteArray key = shadowKey(source, layers);
+    RememberedShadows &cache = remembered();
+    if (cache.find(key).valid())
+        return;
+    // castShadow() only reads its own copies, so it may run beside the GUI thread.
+    cache.remember(key, std::async(std::launch::async, [source, layers] { return castShadow(source, layers); }).share(),
+                   shadowBytes(source));
 }
 
 int ShadowCaster::changeEventType()

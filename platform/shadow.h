@@ -37,6 +37,9 @@ DropShadow castShadow(const QImage &shape, const ShadowLayers &layers);
 // castShadow(), remembered for the last shapes cast: a picture loaded again, or the same coin
 // frame on three coins, casts its shadow once. Costs one pass over the shape when remembered.
 DropShadow sharedShadow(const QImage &shape, const ShadowLayers &layers);
+// Starts casting the shadow sharedShadow() will be asked for on a worker thread, so that it is
+// ready, or nearly, when the shape is first painted. Call it on the GUI thread.
+void prepareShadow(const QImage &shape, const ShadowLayers &layers);
 
 // A widget lying on a surface that draws the shadows of its children under them (the table,
 // TiledPicture). The surface asks each visible child that is a ShadowCaster for its shadow when

@@ -5,6 +5,7 @@
 #include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QtMath>
 
 TiledPicture::TiledPicture(QWidget *parent)
     : QWidget(parent)
@@ -13,6 +14,7 @@ TiledPicture::TiledPicture(QWidget *parent)
 
 void TiledPicture::setPicture(QImage picture)
 {
+    m_source = {};
     // Only the pixmap is kept, made from the picture in place where it can be: the large table
     // woods would otherwise be held twice.
     m_tile = QPixmap::fromImage(std::move(picture));
@@ -22,9 +24,43 @@ void TiledPicture::setPicture(QImage picture)
     update();
 }
 
+void TiledPicture::setPicture(PictureSource source)
+{
+    m_source = std::move(source);
+    m_tile = QPixmap();
+    setAttribute(Qt::WA_OpaquePaintEvent, !m_source.isNull() && m_source.opaque);
+    updateGeometry();
+    update();
+}
+
+QImage TiledPicture::picture() const
+{
+    return m_source.isNull() ? m_tile.toImage() : m_source.read(QSize());
+}
+
 QSize TiledPicture::sizeHint() const
 {
+    if (!m_source.isNull())
+        return (QSizeF(m_source.size) / m_source.devicePixelRatio).toSize();
     return m_tile.deviceIndependentSize().toSize();
+}
+
+void TiledPicture::readShownPart()
+{
+    if (m_source.isNull())
+        return;
+    const QSizeF shownF = QSizeF(size()) * m_source.devicePixelRatio;
+    const QSize shown = QSize(qCeil(shownF.width()), qCeil(shownF.height())).boundedTo(m_source.size);
+    if (!m_tile.isNull() && m_tile.width() >= shown.width() && m_tile.height() >= shown.height())
+        return;
+    // The first read takes what is shown; a widget grown past it reads the whole picture, once,
+    // rather than a little more at every step of a resize.
+    QImage part = m_source.read(m_tile.isNull() ? shown : QSize());
+    if (part.isNull()) {
+        m_source = {};  // unreadable: the widget stays bare rather than trying at every paint
+        return;
+    }
+    m_tile = QPixmap::fromImage(std::move(part));
 }
 
 QRect TiledPicture::currentShadowArea(QWidget *caster) const
@@ -83,7 +119,9 @@ void TiledPicture::paintEvent(QPaintEvent *event)
     QPainter painter(this);
     // The painter clips to the region that needs repainting.
     painter.setClipRegion(event->region());
-    // Tiling the whole widget keeps the pattern anchored at the top-left corner.
+    readShownPart();
+    // Tiling the whole widget keeps the pattern anchored at the top-left corner. A part of the
+    // picture is at least as large as the widget wherever it is smaller than the whole.
     if (!m_tile.isNull())
         painter.drawTiledPixmap(rect(), m_tile);
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/picturesource.h"
+
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -19,8 +21,14 @@ public:
     explicit TiledPicture(QWidget *parent = nullptr);
 
     void setPicture(QImage picture);
-    // The picture as it is tiled (kept once, as a pixmap).
-    QImage picture() const { return m_tile.toImage(); }
+    // A picture of which only the part shown is read, when the widget is painted: as long as
+    // the widget is smaller than the picture, it shows the top-left part of it, and tiling it
+    // whole begins only beyond its edge.
+    void setPicture(PictureSource source);
+    // The picture as it is tiled; of a PictureSource the whole picture, read again.
+    QImage picture() const;
+    // What is kept of the picture, in its own pixels: all of it, or the part shown so far.
+    QSize keptSize() const { return m_tile.size(); }
 
     QSize sizeHint() const override;
 
@@ -38,7 +46,10 @@ private:
     // Repaints where the caster's shadow was drawn last and where it falls now.
     void updateShadowOf(QWidget *caster);
     QRect currentShadowArea(QWidget *caster) const;
+    void readShownPart();
 
+    PictureSource m_source;
+    // The picture, or the part of m_source read so far, kept once, as a pixmap.
     QPixmap m_tile;
     // Where each caster's shadow was drawn last; a caster is watched from its first shadow on.
     QHash<const QObject *, QRect> m_shadowAreas;

@@ -19,6 +19,7 @@
 #include <QAction>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -325,6 +326,27 @@ private slots:
         QFETCH(QString, wood);
         Table t(second);
         QVERIFY(showsWood(t, qPrintable(wood)));
+    }
+
+    // At start the clock picks the wood decoding ahead; the seconds may move on before the table
+    // asks for it, and the table still takes that wood. Later picks follow the clock again.
+    void randomWoodAtStartIsTheOneDecodingAhead()
+    {
+        QMenuBar bar;
+        QMenu windowMenu;
+        const MainMenu menu(&bar, &windowMenu);
+        menu.NahodaD->setChecked(true);
+        FakeClock clock;
+        clock.setTime(12, 0, 2);
+        FakeSoundPlayer sound;
+        FakePrompts prompts;
+        const Appearance look(menu, clock, sound, prompts);
+        ResourceLookup::preload(QStringLiteral("Stul2Velky"), QSize(40, 30));
+        clock.setTime(12, 0, 3);
+        const QImage first = look.tableWood(1).read(QSize(40, 30));
+        QCOMPARE(first, ResourceLookup::picture(QStringLiteral("Stul2Velky")).copy(0, 0, 40, 30));
+        const QImage next = look.tableWood(1).read(QSize(40, 30));
+        QCOMPARE(next, ResourceLookup::picture(QStringLiteral("Stul3Velky")).copy(0, 0, 40, 30));
     }
 
     void randomSoundBySeconds_data()

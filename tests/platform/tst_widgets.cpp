@@ -137,11 +137,14 @@ private slots:
 
     void tiledPicture_tilesFromTheTopLeft_data();
     void tiledPicture_tilesFromTheTopLeft();
+    void tiledPicture_readsOnlyTheShownPartOfASource_data();
+    void tiledPicture_readsOnlyTheShownPartOfASource();
     void tiledPicture_reportsPresses();
     void tiledPicture_drawsTheShadowsOfItsVisibleCasters();
     void tiledPicture_repaintsWhereAShadowWasAndIs();
 
     void shadow_liesWhereTheLayersPutItAtTheShapesDensity();
+    void shadow_preparedAheadIsTheShadowCast();
 
     void pictureBox_denseCanvasTakesLogicalCoordinatesAndKeepsTransparency();
 
@@ -366,6 +369,63 @@ void TestWidgets::tiledPicture_tilesFromTheTopLeft()
             QCOMPARE(QColor(shot.pixel(x, y)), QColor(tile.pixel(x % side, y % side)));
 }
 
+void TestWidgets::tiledPicture_readsOnlyTheShownPartOfASource_data()
+{
+    QTest::addColumn<int>("ratio"); // of the picture and of the screen
+    QTest::newRow("plain") << 1;
+    QTest::newRow("twice the density") << 2;
+}
+
+// A picture of 12 × 8 logical pixels, every pixel a colour of its own. Shown smaller, only the
+// part shown is read; grown past that part, the whole picture is read once and tiled from the
+// top-left corner as a picture set whole would be.
+void TestWidgets::tiledPicture_readsOnlyTheShownPartOfASource()
+{
+    QFETCH(int, ratio);
+    QImage whole(12 * ratio, 8 * ratio, QImage::Format_RGB32);
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            whole.setPixel(x, y, qRgb(10 * x, 10 * y, 100));
+    whole.setDevicePixelRatio(ratio);
+    QList<QSize> reads;
+    PictureSource source;
+    source.size = whole.size();
+    source.devicePixelRatio = ratio;
+    source.read = [&](QSize atLeast) {
+        reads.append(atLeast);
+        QImage part = atLeast.isEmpty() ? whole : whole.copy(QRect(QPoint(), atLeast.boundedTo(whole.size())));
+        part.setDevicePixelRatio(ratio);
+        return part;
+    };
+    TiledPicture picture;
+    picture.setPicture(source);
+    QCOMPARE(picture.sizeHint(), QSize(12, 8));
+    QVERIFY(reads.isEmpty()); // nothing is read before the picture is painted
+
+    const auto showsTheWholeTiled = [&] {
+        const QImage shot = rendered(picture, ratio);
+        for (int y = 0; y < shot.height(); ++y)
+            for (int x = 0; x < shot.width(); ++x)
+                if (shot.pixel(x, y) != whole.pixel(x % whole.width(), y % whole.height()))
+                    return false;
+        return true;
+    };
+    picture.resize(5, 3);
+    QVERIFY(showsTheWholeTiled());
+    QCOMPARE(reads, QList<QSize>{QSize(5, 3) * ratio});
+    QCOMPARE(picture.keptSize(), QSize(5, 3) * ratio);
+
+    picture.resize(4, 2);
+    QVERIFY(showsTheWholeTiled());
+    picture.resize(30, 7);
+    QVERIFY(showsTheWholeTiled());
+    picture.resize(31, 20);
+    QVERIFY(showsTheWholeTiled());
+    QCOMPARE(reads, (QList<QSize>{QSize(5, 3) * ratio, QSize()}));
+    QCOMPARE(picture.keptSize(), whole.size());
+    QCOMPARE(picture.picture(), whole);
+}
+
 void TestWidgets::tiledPicture_reportsPresses()
 {
     TiledPicture picture;
@@ -468,6 +528,35 @@ void TestWidgets::tiledPicture_repaintsWhereAShadowWasAndIs()
 
     painted = paintedAfter([&] { sheet->hide(); });
     QVERIFY(covers(painted, sheet->dropShadow().area(sheet->pos())));
+}
+
+// A shadow cast ahead on a worker thread is the one cast when asked for, for every caster of the
+// same outline; another outline or other layers get their own.
+void TestWidgets::shadow_preparedAheadIsTheShadowCast()
+{
+    QImage disc(30, 24, QImage::Format_ARGB32_Premultiplied);
+    disc.fill(Qt::transparent);
+    {
+        QPainter painter(&disc);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::white);
+        painter.setPen(Qt::NoPen);
+        painter.drawEllipse(QRectF(2.5, 1.5, 24, 20));
+    }
+    const ShadowLayers layers{{{0.5, 1}, 1, 0.30}, {{2, 3}, 3.5, 0.25}};
+    const DropShadow cast = castShadow(disc, layers);
+    prepareShadow(disc, layers);
+    for (const QImage &shape : {disc, disc.copy()}) {
+        const DropShadow shared = sharedShadow(shape, layers);
+        QCOMPARE(shared.origin, cast.origin);
+        QCOMPARE(shared.picture, cast.picture);
+    }
+    const ShadowLayers other{{{4, 6}, 4, 0.22}};
+    prepareShadow(disc, other);
+    QCOMPARE(sharedShadow(disc, other).picture, castShadow(disc, other).picture);
+    QImage square = disc;
+    square.fill(Qt::white);
+    QCOMPARE(sharedShadow(square, layers).picture, castShadow(square, layers).picture);
 }
 
 void TestWidgets::shadow_liesWhereTheLayersPutItAtTheShapesDensity()

@@ -143,6 +143,10 @@ private slots:
     void panelHeaderRepeatsWithoutASeam();
     void sound_data();
     void sound();
+    void pictureSource_readsTheTopLeftPartOfThePicture_data();
+    void pictureSource_readsTheTopLeftPartOfThePicture();
+    void pictureSource_takesOverAPreloadedPartLargeEnough();
+    void releasingReadPagesKeepsEveryFile();
     void guidePicturesShowNoKeyColour();
     void generatorReproducesTheEmbeddedFiles();
     void generatorReportsAnUnwritableFolder();
@@ -426,6 +430,71 @@ void TestResources::panelHeaderRepeatsWithoutASeam()
         const double across = lineDifference(header, header.width() - 1, 0, true);
         QVERIFY2(across <= 1.5 * inside + 2.0, qPrintable(QStringLiteral("%1 against %2").arg(across).arg(inside)));
     }
+}
+
+void TestResources::pictureSource_readsTheTopLeftPartOfThePicture_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("scale");
+    QTest::newRow("wood") << "Stul3Velky" << 1;
+    QTest::newRow("wood, dense") << "Stul3Velky" << 2;
+    QTest::newRow("paper") << "Papir1" << 1;
+}
+
+void TestResources::pictureSource_readsTheTopLeftPartOfThePicture()
+{
+    QFETCH(QString, name);
+    QFETCH(int, scale);
+    const QImage whole = pictureAt(name, scale);
+    const PictureSource source = ResourceLookup::pictureSource(otherCase(name), scale);
+    QVERIFY(!source.isNull());
+    QCOMPARE(source.size, whole.size());
+    QCOMPARE(source.devicePixelRatio, qreal(scale));
+    QCOMPARE(source.opaque, !whole.hasAlphaChannel());
+
+    // A part is the picture's own pixels, as the whole picture has them.
+    const QSize part(53, 41);
+    const QImage read = source.read(part);
+    QCOMPARE(read.size(), part);
+    QCOMPARE(read.devicePixelRatio(), qreal(scale));
+    QCOMPARE(read.convertToFormat(QImage::Format_ARGB32), whole.copy(QRect(QPoint(), part)).convertToFormat(QImage::Format_ARGB32));
+    // Asked for more than there is, or for nothing in particular: the whole picture.
+    QCOMPARE(source.read(whole.size() + QSize(10, 0)).size(), whole.size());
+    QCOMPARE(source.read(QSize()).convertToFormat(QImage::Format_ARGB32), whole.convertToFormat(QImage::Format_ARGB32));
+
+    QVERIFY(ResourceLookup::pictureSource(QStringLiteral("NoSuchPicture"), 1).isNull());
+}
+
+// The part decoded ahead serves the first read when it is at least as large; a read for more
+// reads the picture anew. Once a source holds it, forgetting the preloaded pictures leaves it.
+void TestResources::pictureSource_takesOverAPreloadedPartLargeEnough()
+{
+    const QString name = QStringLiteral("Stul2Velky");
+    const QImage whole = pictureAt(name, 1).convertToFormat(QImage::Format_RGB32);
+    ResourceLookup::preload(name, QSize(400, 300));
+    QVERIFY(ResourceLookup::isPreloaded(name));
+    const PictureSource source = ResourceLookup::pictureSource(name, 1);
+    QVERIFY(!ResourceLookup::isPreloaded(name));
+    ResourceLookup::forgetPreloaded();
+    const QImage first = source.read(QSize(120, 90));
+    QCOMPARE(first.size(), QSize(400, 300));
+    QCOMPARE(first.convertToFormat(QImage::Format_RGB32), whole.copy(0, 0, 400, 300));
+
+    ResourceLookup::preload(name, QSize(400, 300));
+    const PictureSource second = ResourceLookup::pictureSource(name, 1);
+    QCOMPARE(second.read(QSize(500, 100)).size(), QSize(500, 100));
+    QCOMPARE(second.read(QSize(10, 10)).size(), QSize(10, 10)); // the preloaded part is used once
+}
+
+void TestResources::releasingReadPagesKeepsEveryFile()
+{
+    QHash<QString, QByteArray> before;
+    for (const QString &name : allPictureNames() + allSoundNames())
+        before.insert(name, ResourceLookup::data(name));
+    ResourceLookup::releaseReadPages();
+    for (const QString &name : allPictureNames() + allSoundNames())
+        QVERIFY2(ResourceLookup::data(name) == before.value(name), qPrintable(name));
+    QVERIFY(!ResourceLookup::picture(QStringLiteral("Stul1Velky")).isNull());
 }
 
 void TestResources::sound_data()
