@@ -2,19 +2,13 @@
 # Runs atspi_tree.py against the program given: on a virtual display of its own, in a private
 # D-Bus session (where the accessibility bus starts on demand), with a temporary home, so that
 # nothing of the user's settings, documents or desktop session is touched.
-#   atspi_tree.sh PROGRAM [sanitized]
-# Exit 77 (skipped) when the tools are missing, or in a sanitized build (see below).
+#   atspi_tree.sh PROGRAM
+# Exit 77 (skipped) when the tools are missing. In the sanitized build a sanitizer report ends the
+# program, which the test then finds gone.
 set -u
 program=$1
 here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
-if [[ "${2:-}" == sanitized ]]; then
-    # What the tree holds is the same in the sanitized build, and the texts and keys behind it run
-    # there in the Qt tests; the real program on a display and a bus, many times slower under the
-    # sanitizers on a loaded machine, is left to the plain build. HEXORA_ATSPI_UNDER_SANITIZERS=1
-    # runs it all the same.
-    [[ "${HEXORA_ATSPI_UNDER_SANITIZERS:-0}" == 1 ]] || { echo "skipped in the sanitized build"; exit 77; }
-fi
 for tool in xvfb-run Xvfb dbus-run-session /usr/bin/python3; do
     command -v "$tool" >/dev/null || { echo "skipped: $tool is missing"; exit 77; }
 done
