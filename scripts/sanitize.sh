@@ -9,7 +9,9 @@ build="$repo/build-asan"
 
 # UndefinedBehaviorSanitizer would go on after a report; the first one ends the program here.
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1"
-export ASAN_OPTIONS="detect_leaks=1:strict_string_checks=1:check_initialization_order=1"
+# No strict_string_checks: with it, the X keyboard library's strndup of a terminated string
+# shorter than its bound is reported whenever a program starts on a display.
+export ASAN_OPTIONS="detect_leaks=1:check_initialization_order=1"
 
 if [[ ! -f "$build/build.ninja" ]]; then
     cmake -S "$repo" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHEXORA_SANITIZE=ON
