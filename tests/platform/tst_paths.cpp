@@ -2,6 +2,7 @@
 // earlier versions kept in a hidden folder without losing one.
 
 #include "platform/paths.h"
+#include "tests/support/scopedenvironment.h"
 
 #include <QDir>
 #include <QFile>
@@ -37,29 +38,6 @@ QStringList filesBelow(const QString &folder)
     return files;
 }
 
-class Environment {
-public:
-    Environment(const char *name, const QString &value) : m_name(name), m_old(qgetenv(name)), m_was(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value.toLocal8Bit());
-    }
-    ~Environment()
-    {
-        if (m_was)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_old;
-    bool m_was;
-};
-
 } // namespace
 
 class TestPaths : public QObject {
@@ -82,17 +60,17 @@ private slots:
 
     void storedDir_keepsItsDataFolder()
     {
-        const Environment documents("HEXORA_DOCUMENTS_DIR", path("dokumenty"));
+        const ScopedEnvironment documents("HEXORA_DOCUMENTS_DIR", path("dokumenty"));
         QCOMPARE(Paths::documentsFolder(QStringLiteral("/srv/hexora")), QStringLiteral("/srv/hexora/Data"));
     }
 
     // The XDG documents folder under the name the user's desktop gives it.
     void withoutDir_theUsersDocumentsFolderUnderItsLocalName()
     {
-        const Environment home("HOME", path("home"));
-        const Environment config("XDG_CONFIG_HOME", path("config"));
-        const Environment data("HEXORA_DATA_DIR", path("data"));
-        const Environment documents("HEXORA_DOCUMENTS_DIR", QString());
+        const ScopedEnvironment home("HOME", path("home"));
+        const ScopedEnvironment config("XDG_CONFIG_HOME", path("config"));
+        const ScopedEnvironment data("HEXORA_DATA_DIR", path("data"));
+        const ScopedEnvironment documents("HEXORA_DOCUMENTS_DIR", QString());
         QVERIFY(writeFile(path("config/user-dirs.dirs"), "XDG_DOCUMENTS_DIR=\"$HOME/Dokumenty\"\n"));
         QVERIFY(QDir().mkpath(path("home/Dokumenty")));
 
@@ -103,8 +81,8 @@ private slots:
 
     void documentsOfEarlierVersions_areMovedWhereTheUserSeesThem()
     {
-        const Environment data("HEXORA_DATA_DIR", path("data"));
-        const Environment documents("HEXORA_DOCUMENTS_DIR", path("Dokumenty/Hexora"));
+        const ScopedEnvironment data("HEXORA_DATA_DIR", path("data"));
+        const ScopedEnvironment documents("HEXORA_DOCUMENTS_DIR", path("Dokumenty/Hexora"));
         QVERIFY(writeFile(path("data/Data/otazka.txg"), "zasifrovano"));
         QVERIFY(writeFile(path("data/Data/rok 2020/stara.txt"), "stara"));
         QVERIFY(writeFile(path("data/Poznamky.str"), "poznamky"));

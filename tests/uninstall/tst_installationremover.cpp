@@ -1,4 +1,5 @@
 #include "tests/support/fakeprompts.h"
+#include "tests/support/scopedenvironment.h"
 #include "tests/uninstall/fakeinstallation.h"
 #include "uninstall/installationremover.h"
 #include "uninstall/installedlayout.h"
@@ -15,29 +16,6 @@ QString missing(const QString &name)
 {
     return QStringLiteral("Nebyl nalezen soubor %1.").arg(name);
 }
-
-class Environment {
-public:
-    Environment(const char *name, const QByteArray &value) : m_name(name), m_old(qgetenv(name)), m_was(qEnvironmentVariableIsSet(name))
-    {
-        if (value.isNull())
-            qunsetenv(name);
-        else
-            qputenv(name, value);
-    }
-    ~Environment()
-    {
-        if (m_was)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
-
-private:
-    const char *m_name;
-    QByteArray m_old;
-    bool m_was;
-};
 
 } // namespace
 
@@ -236,10 +214,10 @@ private slots:
         QFETCH(QByteArray, menuVariable);
         QFETCH(QString, prefix);
         QFETCH(QString, menu);
-        const Environment prefixOverride("HEXORA_INSTALL_PREFIX", prefixVariable);
-        const Environment menuOverride("HEXORA_START_MENU", menuVariable);
-        const Environment workingDir("HEXORA_WORKING_DIR", QByteArray());
-        const Environment settings("HEXORA_SETTINGS", "/tmp/settings.reg");
+        const ScopedEnvironment prefixOverride("HEXORA_INSTALL_PREFIX", prefixVariable);
+        const ScopedEnvironment menuOverride("HEXORA_START_MENU", menuVariable);
+        const ScopedEnvironment workingDir("HEXORA_WORKING_DIR", QByteArray());
+        const ScopedEnvironment settings("HEXORA_SETTINGS", "/tmp/settings.reg");
 
         const InstallationPlaces places = InstallationPlaces::ofProgram(program);
         QCOMPARE(places.prefix, prefix);
