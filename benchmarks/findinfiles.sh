@@ -20,6 +20,7 @@
 #
 #   benchmarks/findinfiles.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
+source "$(dirname "$0")/statistics.sh"
 export LC_NUMERIC=C  # decimal points in the times
 
 build=${1:-build}
@@ -85,9 +86,7 @@ window_times() {
     grep -q '^message Zadaný text nebyl nalezen.$' <<<"$out" || { echo "the window found something: $out" >&2; exit 1; }
     printf '%s %s\n' "$(sed -n 's/^wall //p' <<<"$out")" "$(sed -n 's/^cpu //p' <<<"$out")"
 }
-median() { printf '%s\n' "$@" | sort -n | awk '{ a[NR] = $1 } END { print a[int((NR + 1) / 2)] }'; }
 ms() { awk -v us="$1" 'BEGIN { printf "%.1f", us / 1000 }'; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 
 # window options | grep options
 option_sets=(

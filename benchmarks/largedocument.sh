@@ -11,6 +11,7 @@
 # document of a hundred lines shows what painting a full editor costs on its own); memory
 # (peak added by opening, switching and saving) against the file's size.
 set -euo pipefail
+source "$(dirname "$0")/statistics.sh"
 build=${1:-build}
 runs=${2:-5}
 megabytes=${3:-50}
@@ -33,9 +34,7 @@ done
 
 # field NAME OFFSET LINE...: the number OFFSET places after the word NAME in each line
 field() { local name=$1 offset=$2; shift 2; printf '%s\n' "$@" | awk -v n="$name" -v o="$offset" '{for (i = 1; i <= NF; i++) if ($i == n) print $(i + o)}'; }
-median() { sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
-med() { field "$1" "$2" "${@:3}" | median; }
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {if (b > 0) printf "%.2f", a / b; else print "-"}'; }
+med() { median $(field "$1" "$2" "${@:3}"); }
 
 printf '%-34s %10s %10s %10s\n' "" "wall ms" "cpu ms" "ratio"
 row() { printf '%-34s %10s %10s %10s\n' "$1" "$2" "$3" "$4"; }

@@ -5,6 +5,7 @@
 # the ratios.
 #   benchmarks/memory.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
+source "$(dirname "$0")/statistics.sh"
 build=${1:-build}
 runs=${2:-5}
 bench="$build/benchmarks/bench_startup"
@@ -19,11 +20,9 @@ for ((i = 0; i < runs; i++)); do
     read -r r p < <(run bare); bare_rss+=("$r"); bare_pss+=("$p")
     read -r r p < <(run hexora); hex_rss+=("$r"); hex_pss+=("$p")
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 echo "bare Qt window RSS/PSS (KiB): ${bare_rss[*]} / ${bare_pss[*]}"
 echo "Hexora main window RSS/PSS (KiB): ${hex_rss[*]} / ${hex_pss[*]}"
 br=$(median "${bare_rss[@]}"); bp=$(median "${bare_pss[@]}")
 hr=$(median "${hex_rss[@]}"); hp=$(median "${hex_pss[@]}")
-ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", a / b}'; }
 echo "median RSS: bare $br KiB, Hexora $hr KiB, ratio $(ratio "$hr" "$br")"
 echo "median PSS: bare $bp KiB, Hexora $hp KiB, ratio $(ratio "$hp" "$bp")"

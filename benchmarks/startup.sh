@@ -4,6 +4,7 @@
 # maximised. Prints each run and the medians.
 #   benchmarks/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
+source "$(dirname "$0")/statistics.sh"
 build=${1:-build}
 runs=${2:-7}
 bench="$build/benchmarks/bench_startup"
@@ -19,8 +20,7 @@ for ((i = 0; i < runs; i++)); do
     bare+=("$(run bare)")
     hex+=("$(run hexora)")
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print a[int((NR+1)/2)]}'; }
 echo "bare Qt window (ms): ${bare[*]}"
 echo "Hexora main window (ms): ${hex[*]}"
 b=$(median "${bare[@]}"); h=$(median "${hex[@]}")
-echo "median: bare $b ms, Hexora $h ms, ratio $(awk -v h="$h" -v b="$b" 'BEGIN {printf "%.2f", h / b}')"
+echo "median: bare $b ms, Hexora $h ms, ratio $(ratio "$h" "$b")"
