@@ -11,7 +11,7 @@
 
 #include "book/booktext.h"
 #include "book/findinbook.h"
-#include "platform/prompts.h"
+#include "tests/support/fakeprompts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -26,24 +26,6 @@
 namespace {
 
 constexpr double kFrameMs = 16.0;
-
-// Answers nothing; counts the "not found" messages that end a walk.
-class CountingPrompts final : public Prompts {
-public:
-    int messages = 0;
-
-    void information(const QString &) override { ++messages; }
-    void error(const QString &) override { ++messages; }
-    void error(const QString &, const QString &) override { ++messages; }
-    Answer askYesNo(const QString &) override { return Answer::No; }
-    Answer askYesNoCancel(const QString &) override { return Answer::Cancel; }
-    QString openFileName(const QString &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, QString *) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
-    std::optional<FontChoice> font(const QFont &, const QColor &) override { return std::nullopt; }
-    bool print(QPrinter *) override { return false; }
-    bool printerSetup(QPrinter *) override { return false; }
-};
 
 double median(std::vector<double> values)
 {
@@ -60,7 +42,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, std::atoi(argv[1])) : 15;
 
-    CountingPrompts prompts;
+    FakePrompts prompts; // answers nothing; its count of messages shows where a walk ended
     FindInBook window(prompts);
     auto *phrase = window.findChild<QLineEdit *>(QStringLiteral("Edit1"));
     auto *matchCase = window.findChild<QCheckBox *>(QStringLiteral("CheckBox1"));
@@ -74,12 +56,12 @@ int main(int argc, char *argv[])
     phrase->setText(QStringLiteral("Převozníkův člun"));
 
     const auto walk = [&] {
-        const int before = prompts.messages;
+        const qsizetype before = prompts.shown.size();
         QElapsedTimer clock;
         clock.start();
         window.searchFromStart();
         const double ms = clock.nsecsElapsed() / 1e6;
-        if (prompts.messages != before + 1) {
+        if (prompts.shown.size() != before + 1) {
             std::fprintf(stderr, "the walk did not end with one message; is the phrase in the book?\n");
             std::exit(1);
         }

@@ -19,7 +19,7 @@
 #include "documents/findinfiles.h"
 #include "documents/passworddialog.h"
 #include "platform/clock.h"
-#include "platform/prompts.h"
+#include "tests/support/fakeprompts.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -134,12 +134,12 @@ int generate(const QString &plainFolder, int plain, const QString &encipheredFol
 }
 
 // The main window as the find window sees it, with the answers a user would give.
-class Host final : public DocumentHost, public Prompts, public PasswordAsker, public Clock {
+class Host final : public DocumentHost, public PasswordAsker, public Clock {
 public:
     explicit Host(QString password) : m_password(std::move(password)) {}
 
     QTextEdit *editor() override { return &m_editor; }
-    Prompts &prompts() override { return *this; }
+    Prompts &prompts() override { return fakePrompts; }
     const Clock &clock() const override { return *this; }
     QString documentsFolder() const override { return QString(); }
     QDateTime now() const override { return QDateTime::currentDateTime(); }
@@ -149,19 +149,7 @@ public:
         return {PasswordResult::Ok, SecretText(QString(m_password))};
     }
 
-    void information(const QString &text) override { messages << text; }
-    void error(const QString &text) override { messages << text; }
-    void error(const QString &text, const QString &) override { messages << text; }
-    Answer askYesNo(const QString &) override { return Answer::No; }
-    Answer askYesNoCancel(const QString &) override { return Answer::Cancel; }
-    QString openFileName(const QString &, const QString &) override { return {}; }
-    QString saveFileName(const QString &, const QString &, QString *) override { return {}; }
-    std::optional<QColor> color(const QColor &) override { return std::nullopt; }
-    std::optional<FontChoice> font(const QFont &, const QColor &) override { return std::nullopt; }
-    bool print(QPrinter *) override { return false; }
-    bool printerSetup(QPrinter *) override { return false; }
-
-    QStringList messages;
+    FakePrompts fakePrompts; // answers No, Cancel or nothing
 
 private:
     QTextEdit m_editor;
@@ -195,7 +183,7 @@ int searchInWindow(const QString &folder, const QString &text, const QString &pa
     std::printf("wall %lld\ncpu %lld\n", wallTime, cpuTime);
     if (windows.openCount() > 1)
         std::printf("found %s\n", qPrintable(windows.currentSlot().fileName));
-    for (const QString &message : std::as_const(host.messages))
+    for (const QString &message : host.fakePrompts.texts())
         std::printf("message %s\n", qPrintable(message));
     return 0;
 }
