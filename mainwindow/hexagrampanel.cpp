@@ -142,20 +142,14 @@ bool HexagramPanel::eventFilter(QObject *watched, QEvent *event)
 void HexagramPanel::updateAccessibleLines()
 {
     const Figure &primary = m_state.primaryFigure;
-    const int width = m_picture->pictureSize().width();
-    const int paperHeight = m_picture->pictureSize().height();
     QList<AccessiblePart> lines;
     for (int pos = 1; pos <= 6; ++pos) {
         const LineValue value = primary.at(pos);
         const bool changing = isChanging(value);
         const bool selected = m_state.selectedLines[pos - 1];
         // An unchanging line has no hit area; it is told where it is drawn all the same.
-        QRect area = m_state.lineHitAreas[pos - 1];
-        if (area.isNull()) {
-            const int y = lineY(pos, paperHeight);
-            const int pen = linePenWidth(paperHeight);
-            area = QRect(QPoint(int(0.28572 * width), y - pen), QPoint(int(0.71429 * width), y + pen));
-        }
+        const QRect hitArea = m_state.lineHitAreas[pos - 1];
+        const QRect area = hitArea.isNull() ? lineArea(pos, m_picture->pictureSize()) : hitArea;
         lines.append({panelLineText(pos, value, selected), area, changing, changing && selected});
     }
     m_picture->setAccessibleParts(lines, m_keyboardLine - 1);

@@ -30,6 +30,13 @@ int linePenWidth(int paperHeight)
     return cut(0.04348 * paperHeight);
 }
 
+QRect lineArea(int position, QSize paper)
+{
+    const int y = lineY(position, paper.height());
+    const int lw = linePenWidth(paper.height());
+    return QRect(QPoint(cut(0.28572 * paper.width()), y - lw), QPoint(cut(0.71429 * paper.width()), y + lw));
+}
+
 QRect drawLine(QImage &picture, LineValue value, int position, const LineDrawing &how)
 {
     // In logical pixels: on a picture of twice the resolution the painter draws the same figure
@@ -38,8 +45,9 @@ QRect drawLine(QImage &picture, LineValue value, int position, const LineDrawing
     const double H = how.paperHeight;
     const int y = lineY(position, how.paperHeight);
     const int lw = linePenWidth(how.paperHeight);
-    const int left = cut(0.28572 * W);
-    const int right = cut(0.71429 * W);
+    const QRect area = lineArea(position, QSize(int(W), how.paperHeight));
+    const int left = area.left();
+    const int right = area.right();
 
     QPainter p(&picture);
     p.setRenderHint(QPainter::Antialiasing);
@@ -61,7 +69,7 @@ QRect drawLine(QImage &picture, LineValue value, int position, const LineDrawing
         const int d = cut(0.03727 * H);
         stroke(p, {cut(0.41905 * W) + 1, y - d}, {cut(0.56191 * W + 1), y + d});
         stroke(p, {cut(0.56191 * W) + 1, y - d}, {cut(0.41905 * W) + 1, y + d});
-        hitArea = QRect(QPoint(left, y - lw), QPoint(right, y + lw));
+        hitArea = area;
     } else if (value == LineValue::OldYang) {
         const int ringPen = std::max(2, cut(0.01864 * H));
         pen.setWidth(ringPen);

@@ -20,6 +20,10 @@ int lineY(int position, int paperHeight);
 // The pen width of the lines: trunc(0.04348 * H).
 int linePenWidth(int paperHeight);
 
+// Where line position 1..6 lies on a paper of the given logical size: from the line's left to its
+// right end, a pen width above and below its middle.
+QRect lineArea(int position, QSize paper);
+
 // Draws value at position on picture (its logical width is W). Returns the area a click selects
 // for a changing line (left, top, right and bottom of the line and its mark), or an empty rect.
 QRect drawLine(QImage &picture, LineValue value, int position, const LineDrawing &how);

@@ -92,21 +92,6 @@ void castShadowsOnTable(const QWidget &table)
         hexagramPanel->setShadowLayers(panel);
 }
 
-// Gives the focus to the next control of the window in Tab order, or the previous one.
-void moveFocusOnFrom(QWidget *from, bool forward)
-{
-    for (QWidget *w = from;;) {
-        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-        if (w == from)
-            return;
-        if (w->window() == from->window() && w->isVisible() && w->isEnabled() && !w->focusProxy()
-            && (w->focusPolicy() & Qt::TabFocus)) {
-            w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
-            return;
-        }
-    }
-}
-
 } // namespace
 
 MainWindow::MainWindow(const MainServices &services, QWidget *parent)
@@ -397,7 +382,7 @@ bool MainWindow::eventFilter(QObject *watched, QEvent *event)
         const auto *press = static_cast<QKeyEvent *>(event);
         const int key = press->key();
         if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && press->modifiers().testFlag(Qt::ControlModifier)) {
-            moveFocusOnFrom(m_editor, key == Qt::Key_Tab && !press->modifiers().testFlag(Qt::ShiftModifier));
+            focusNextPrevChild(key == Qt::Key_Tab && !press->modifiers().testFlag(Qt::ShiftModifier));
             return true;
         }
         if ((key == Qt::Key_Tab || key == Qt::Key_Backtab) && m_book->anyShown())
