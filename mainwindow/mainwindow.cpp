@@ -27,7 +27,6 @@
 #include "model/hexagram.h"
 #include "notes/note.h"
 #include "notes/noteswindow.h"
-#include "platform/accessibility.h"
 #include "platform/altkeyfilter.h"
 #include "platform/collapsepanel.h"
 #include "platform/desktopweblauncher.h"
@@ -135,8 +134,6 @@ MainWindow::~MainWindow() = default;
 // and pasting lie on it.
 void MainWindow::createTable()
 {
-    // Before the first drawn widget, so that each gets its own accessible interface.
-    ensureAccessibleInterfaces();
     m_table = named(new TiledPicture(this), "Image1");
     m_table->setAccessibleName(QStringLiteral("Stůl"));
     setCentralWidget(m_table);

@@ -1,5 +1,7 @@
 #include "platform/descriptionpopup.h"
 
+#include "platform/accessibility.h"
+
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QMouseEvent>
@@ -34,6 +36,7 @@ DescriptionPopup::DescriptionPopup(QWidget *parent)
     , m_background(QGuiApplication::palette().color(QPalette::Base))
     , m_drawingFont(arial10())
 {
+    ensureAccessibleInterfaces();
 }
 
 int DescriptionPopup::addStyle(const TextStyle &style)

@@ -1,5 +1,6 @@
 #include "platform/tiledpicture.h"
 
+#include "platform/accessibility.h"
 #include "platform/shadow.h"
 
 #include <QChildEvent>
@@ -10,6 +11,7 @@
 TiledPicture::TiledPicture(QWidget *parent)
     : QWidget(parent)
 {
+    ensureAccessibleInterfaces();
 }
 
 void TiledPicture::setPicture(QImage picture)
