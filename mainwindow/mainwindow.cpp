@@ -173,28 +173,17 @@ void MainWindow::createParts()
 
 void MainWindow::createSecondaryWindows(SettingsStore &settings)
 {
-    // Created once, in this order, hidden; they live as long as the program.
-    Prompts &prompts = *m_services.prompts;
-    m_findInBook = new FindInBook(prompts, nullptr, this);
-    m_findInFiles = new FindInFiles(*this, *m_documents, this);
+    // The book windows and the password dialog are made now, hidden; the others on first use.
     m_passwordDialog = new PasswordDialog(this);
     m_files = std::make_unique<DocumentFiles>(*m_documents, *this, *m_passwordDialog);
-    m_findInFiles->useFileCommands(*m_files, *m_passwordDialog);
     m_book = new BookDisplay(this, m_state); // the viewer, then the contents
-    m_findInBook->setViewer(&m_book->viewer());
-    m_about = new AboutBox(hexoraMaker(), *m_services.web, prompts, this);
     m_printing = std::make_unique<DocumentPrinting>(*this, *m_memo, *m_services.printer, this);
     m_startupProblems += m_printing->marginsDialog().loadStoredMargins(settings);
-
-    // The notes file lies in the installation folder, known once the settings are read; the
-    // note's text follows the document's look as it is when the window opens.
-    const auto notesFile = [this] { return notesFilePath(m_installDir); };
-    const auto editorLook = [this] {
-        return NotesWindow::Look{m_appearance->font(), m_appearance->textColour(), m_appearance->backgroundColour()};
-    };
-    m_notes = new NotesWindow(prompts, notesFile, editorLook, this);
-    // Beside the windows above; it reads the documents folder each time it is shown.
-    m_journal = new JournalWindow([this] { return documentsFolder(); }, prompts, *m_passwordDialog, this);
+    m_findInBook.setMake([this] { return makeFindInBook(); });
+    m_findInFiles.setMake([this] { return makeFindInFiles(); });
+    m_notes.setMake([this] { return makeNotes(); });
+    m_journal.setMake([this] { return makeJournal(); });
+    m_about.setMake([this] { return makeAbout(); });
 
     const MainWindowMeasures main = measuresOf(*this);
     const WindowPlaces defaults{defaultViewerPlace(main), defaultContentsPlace(main), defaultFindInBookPlace(main),
@@ -202,20 +191,97 @@ void MainWindow::createSecondaryWindows(SettingsStore &settings)
     placeSecondaryWindows(LoadWindowPlaces(settings, defaults, &m_startupProblems));
 }
 
+FindInBook *MainWindow::makeFindInBook()
+{
+    auto *find = new FindInBook(*m_services.prompts, nullptr, this);
+    find->setViewer(&m_book->viewer());
+    TrigramCircle *circle = m_circle;
+    connect(find, &FindInBook::circleResetRequested, circle, &TrigramCircle::resetCircle);
+    connect(find, &FindInBook::hexagramFound, circle, &TrigramCircle::showFound);
+    connect(circle, &TrigramCircle::upperTrigramChosen, find, &FindInBook::disableNextHexagram);
+    placeFindWindow(*find, m_places.findInBook);
+    return find;
+}
+
+FindInFiles *MainWindow::makeFindInFiles()
+{
+    auto *find = new FindInFiles(*this, *m_documents, this);
+    find->useFileCommands(*m_files, *m_passwordDialog);
+    placeFindWindow(*find, m_places.findInFiles);
+    return find;
+}
+
+NotesWindow *MainWindow::makeNotes()
+{
+    // The notes file lies in the installation folder, known once the settings are read; the
+    // note's text follows the document's look as it is when the window opens.
+    const auto notesFile = [this] { return notesFilePath(m_installDir); };
+    const auto editorLook = [this] {
+        return NotesWindow::Look{m_appearance->font(), m_appearance->textColour(), m_appearance->backgroundColour()};
+    };
+    auto *notes = new NotesWindow(*m_services.prompts, notesFile, editorLook, this);
+    // Both "Poznámky" buttons wait while a note is open.
+    for (bool open : {true, false}) {
+        connect(notes, open ? &NotesWindow::opened : &NotesWindow::closed, this, [this, open] {
+            m_panel->setNotesOpen(open);
+            m_circle->setNotesOpen(open);
+        });
+    }
+    return notes;
+}
+
+JournalWindow *MainWindow::makeJournal()
+{
+    // It reads the documents folder each time it is shown.
+    auto *journal = new JournalWindow([this] { return documentsFolder(); }, *m_services.prompts, *m_passwordDialog, this);
+    journal->setPlace(m_places.journal);  // fitted when it is shown: its size is not known before
+    connect(journal, &JournalWindow::openRequested, this, [this](const QString &path) { m_files->openDocumentFile(path); });
+    return journal;
+}
+
+AboutBox *MainWindow::makeAbout()
+{
+    return new AboutBox(hexoraMaker(), *m_services.web, *m_services.prompts, this);
+}
+
 // Every window opens where it can be seen, whatever the stored numbers and the screens are now:
-// a window kept on a monitor since unplugged comes back onto one that is there.
+// a window kept on a monitor since unplugged comes back onto one that is there. A window not made
+// yet is fitted when it is made.
 void MainWindow::placeSecondaryWindows(const WindowPlaces &places)
 {
     const QList<QRect> screens = availableScreenAreas();
     const QSize bookMinimum(150, 100);
     m_book->setPlaces(fitWindowPlace(places.bookViewer, screens, bookMinimum),
                       fitWindowPlace(places.bookContents, screens, bookMinimum));
-    for (auto [window, place] : {std::pair<QWidget *, QPoint>{m_findInBook, places.findInBook},
-                                 std::pair<QWidget *, QPoint>{m_findInFiles, places.findInFiles}}) {
-        const QSize size = window->size();
-        window->move(fitWindowPlace(QRect(place, size), screens, size).topLeft());
-    }
-    m_journal->setPlace(places.journal);  // fitted when it is shown: its size is not known before
+    m_places = places;
+    if (FindInBook *find = m_findInBook.ifMade())
+        placeFindWindow(*find, places.findInBook);
+    if (FindInFiles *find = m_findInFiles.ifMade())
+        placeFindWindow(*find, places.findInFiles);
+    if (JournalWindow *journal = m_journal.ifMade())
+        journal->setPlace(places.journal);
+}
+
+// The find windows keep the size they are made with; only their place is stored.
+void MainWindow::placeFindWindow(QWidget &window, QPoint place) const
+{
+    const QSize size = window.size();
+    window.move(fitWindowPlace(QRect(place, size), availableScreenAreas(), size).topLeft());
+}
+
+// Where each window is now; a window never made is where it would open.
+WindowPlaces MainWindow::currentPlaces() const
+{
+    WindowPlaces places = m_places;
+    places.bookViewer = m_book->viewerPlace();
+    places.bookContents = m_book->contentsPlace();
+    if (const FindInBook *find = m_findInBook.ifMade())
+        places.findInBook = find->pos();
+    if (const FindInFiles *find = m_findInFiles.ifMade())
+        places.findInFiles = find->pos();
+    if (const JournalWindow *journal = m_journal.ifMade())
+        places.journal = journal->place();
+    return places;
 }
 
 void MainWindow::connectDocuments()
@@ -265,28 +331,17 @@ void MainWindow::connectCircleAndBook()
     // takes the focus by itself). The find in the book follows the viewer's showing and hiding.
     connect(&book->viewer(), &BookWindow::closed, circle, &TrigramCircle::resetCircle);
     connect(book, &BookDisplay::circleResetRequested, circle, &TrigramCircle::resetCircle);
-
-    connect(m_findInBook, &FindInBook::circleResetRequested, circle, &TrigramCircle::resetCircle);
-    connect(m_findInBook, &FindInBook::hexagramFound, circle, &TrigramCircle::showFound);
-    connect(circle, &TrigramCircle::upperTrigramChosen, m_findInBook, &FindInBook::disableNextHexagram);
 }
 
 void MainWindow::connectNotes()
 {
     connect(m_panel, &HexagramPanel::notesRequested, this, &MainWindow::showNote);
     connect(m_circle, &TrigramCircle::notesRequested, this, &MainWindow::showNote);
-    // Both "Poznámky" buttons wait while a note is open.
-    for (bool open : {true, false}) {
-        connect(m_notes, open ? &NotesWindow::opened : &NotesWindow::closed, this, [this, open] {
-            m_panel->setNotesOpen(open);
-            m_circle->setNotesOpen(open);
-        });
-    }
 }
 
 void MainWindow::showNote(const Figure &figure, const QString &heading)
 {
-    m_notes->OpenNotes(NoteKey(figure), heading);
+    m_notes.get().OpenNotes(NoteKey(figure), heading);
 }
 
 void MainWindow::connectMenu()
@@ -310,7 +365,11 @@ void MainWindow::connectMenu()
     connect(m.Barvapozad1, &QAction::triggered, look, &Appearance::chooseBackgroundColour);
     connect(m.Font1, &QAction::triggered, look, &Appearance::chooseFont);
     connect(m.Systmovbarvy1, &QAction::triggered, look, &Appearance::useSystemColours);
-    connect(m.Systmovbarvy1, &QAction::triggered, m_notes, &NotesWindow::followEditorLook);
+    // A note window not made yet takes the whole look when it first opens.
+    connect(m.Systmovbarvy1, &QAction::triggered, this, [this] {
+        if (NotesWindow *notes = m_notes.ifMade())
+            notes->followEditorLook();
+    });
     connect(look, &Appearance::editorLookChanged, this, &MainWindow::applyEditorLook);
     connect(m.PuvodniNastaveni, &QAction::triggered, this, &MainWindow::restoreDefaults);
     for (QAction *a : {m.Drevo1, m.Drevo2, m.Drevo3, m.Drevo4, m.NahodaD})
@@ -345,14 +404,13 @@ void MainWindow::connectMenu()
     connect(m.settings, &QMenu::aboutToShow, this, &MainWindow::updateSettingsMenu);
 
     connect(m.ObsahKnihy, &QAction::triggered, m_book, &BookDisplay::showContents);
-    connect(m.NajitVKnize, &QAction::triggered, m_findInBook, &FindInBook::showInFront);
-    connect(m.Najtvuloenchsouborech1, &QAction::triggered, m_findInFiles, &FindInFiles::showInFront);
-    connect(m.DenikKonzultaci, &QAction::triggered, m_journal, &JournalWindow::showInFront);
-    connect(m_journal, &JournalWindow::openRequested, this, [this](const QString &path) { m_files->openDocumentFile(path); });
+    connect(m.NajitVKnize, &QAction::triggered, this, [this] { m_findInBook.get().showInFront(); });
+    connect(m.Najtvuloenchsouborech1, &QAction::triggered, this, [this] { m_findInFiles.get().showInFront(); });
+    connect(m.DenikKonzultaci, &QAction::triggered, this, [this] { m_journal.get().showInFront(); });
 
     connect(m.Napoveda1, &QAction::triggered, new HelpCommand(hexoraMaker().helpAddress, *m_services.web, this),
             &HelpCommand::open);
-    connect(m.OProgramu1, &QAction::triggered, m_about, &AboutBox::showBox);
+    connect(m.OProgramu1, &QAction::triggered, this, [this] { m_about.get().showBox(); });
 }
 
 void MainWindow::connectKeys()
@@ -550,9 +608,7 @@ void MainWindow::reportStartupProblems()
 void MainWindow::saveSettings()
 {
     SettingsStore store;
-    const WindowPlaces places{m_book->viewerPlace(), m_book->contentsPlace(), m_findInBook->pos(), m_findInFiles->pos(),
-                              m_journal->place()};
-    const QStringList errors = SaveSettings(store, currentChoices(), places);
+    const QStringList errors = SaveSettings(store, currentChoices(), currentPlaces());
     for (const QString &error : errors)
         m_services.prompts->error(error);
 }
@@ -571,7 +627,8 @@ void MainWindow::restoreDefaults()
     placeSecondaryWindows({restoredViewerPlace(main, screenHeight), restoredContentsPlace(main),
                            defaultFindInBookPlace(main), defaultFindInFilesPlace(main.height),
                            defaultJournalPlace(primaryScreenArea())});
-    m_notes->followEditorLook();
+    if (NotesWindow *notes = m_notes.ifMade())
+        notes->followEditorLook();
     const QRect circle = m_layout.circle;
     m_panel->moveTo(QPoint(circle.right() + 1 - 20, circle.top() + 10));
 }
@@ -584,7 +641,8 @@ bool MainWindow::printJobRunning() const
 void MainWindow::closeEvent(QCloseEvent *event)
 {
     // A note with changes gets its own question first; Cancel there keeps the program running.
-    if (m_notes->isOpen() && !m_notes->close()) {
+    NotesWindow *notes = m_notes.ifMade();
+    if (notes && notes->isOpen() && !notes->close()) {
         event->ignore();
         return;
     }

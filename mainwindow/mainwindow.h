@@ -2,7 +2,9 @@
 
 #include "documents/documenthost.h"
 #include "mainwindow/mainlayout.h"
+#include "mainwindow/onfirstuse.h"
 #include "model/consultationstate.h"
+#include "settings/appsettings.h"
 
 #include <QMainWindow>
 
@@ -34,8 +36,6 @@ class TrigramCircle;
 class WebLauncher;
 struct MainMenu;
 class SettingsStore;
-struct StoredChoices;
-struct WindowPlaces;
 
 // What the main window needs from outside; tests hand in fakes.
 struct MainServices {
@@ -67,14 +67,14 @@ public:
     TrigramCircle &circle() { return *m_circle; }
     HexagramPanel &panel() { return *m_panel; }
     BookDisplay &book() { return *m_book; }
-    FindInBook &findInBook() { return *m_findInBook; }
-    FindInFiles &findInFiles() { return *m_findInFiles; }
-    JournalWindow &journal() { return *m_journal; }
+    FindInBook &findInBook() { return m_findInBook.get(); }
+    FindInFiles &findInFiles() { return m_findInFiles.get(); }
+    JournalWindow &journal() { return m_journal.get(); }
     DocumentFiles &files() { return *m_files; }
     EditCommands &edits() { return *m_edits; }
     DocumentPrinting &printing() { return *m_printing; }
-    NotesWindow &notes() { return *m_notes; }
-    AboutBox &about() { return *m_about; }
+    NotesWindow &notes() { return m_notes.get(); }
+    AboutBox &about() { return m_about.get(); }
     TableKeys &keys() { return *m_keys; }
     // A print job is spooling; it keeps the hidden memo until it ends.
     bool printJobRunning() const;
@@ -118,7 +118,14 @@ private:
     void createTable();
     void createParts();
     void createSecondaryWindows(SettingsStore &settings);
+    FindInBook *makeFindInBook();
+    FindInFiles *makeFindInFiles();
+    NotesWindow *makeNotes();
+    JournalWindow *makeJournal();
+    AboutBox *makeAbout();
     void placeSecondaryWindows(const WindowPlaces &places);
+    void placeFindWindow(QWidget &window, QPoint place) const;
+    WindowPlaces currentPlaces() const;
     void connectDocuments();
     void connectConsultation();
     void connectCircleAndBook();
@@ -156,15 +163,17 @@ private:
     EditCommands *m_edits = nullptr;
     TableKeys *m_keys = nullptr;
 
-    FindInBook *m_findInBook = nullptr;   // TForm9
-    FindInFiles *m_findInFiles = nullptr; // Form10
     PasswordDialog *m_passwordDialog = nullptr;
     std::unique_ptr<DocumentFiles> m_files;
     BookDisplay *m_book = nullptr;
-    AboutBox *m_about = nullptr;
     std::unique_ptr<DocumentPrinting> m_printing;
-    NotesWindow *m_notes = nullptr;
-    JournalWindow *m_journal = nullptr;
+    OnFirstUse<FindInBook> m_findInBook;   // TForm9
+    OnFirstUse<FindInFiles> m_findInFiles; // Form10
+    OnFirstUse<NotesWindow> m_notes;
+    OnFirstUse<JournalWindow> m_journal;
+    OnFirstUse<AboutBox> m_about;
+    // Where the windows above open: as stored, until they are made and placed.
+    WindowPlaces m_places;
 
     MainLayout m_layout;
     QSize m_layoutSize;  // the client size the table was laid out for

@@ -14,9 +14,16 @@ QIcon hexoraIcon()
 {
     QIcon icon;
     const QDir pictures(QStringLiteral(":/appicon"));
-    for (const QString &name : pictures.entryList({QStringLiteral("hexora-*.png")}, QDir::Files)) {
-        const int size = QStringView(name).sliced(7).chopped(4).toInt();
-        if (size <= kLargestWindowIcon)
+    // The names are matched by hand: a wildcard filter would compile a regular expression, which
+    // costs the start more than the rest of the icon.
+    const QLatin1String prefix("hexora-");
+    const QLatin1String suffix(".png");
+    for (const QString &name : pictures.entryList(QDir::Files)) {
+        if (!name.startsWith(prefix) || !name.endsWith(suffix))
+            continue;
+        bool isNumber = false;
+        const int size = QStringView(name).sliced(prefix.size()).chopped(suffix.size()).toInt(&isNumber);
+        if (isNumber && size <= kLargestWindowIcon)
             icon.addFile(pictures.filePath(name), QSize(size, size));
     }
     return icon;

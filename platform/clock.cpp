@@ -1,16 +1,32 @@
 #include "platform/clock.h"
 
 #include <QLocale>
-#include <QRegularExpression>
 
-// The long time format shows hours, minutes and seconds; Qt's long format adds the time zone,
-// which a document's date line has never carried, so it is taken out.
+// The long time format shows hours, minutes and seconds; Qt's long format adds the time zone
+// ("t", with the spaces about it), which a document's date line has never carried, so it is taken
+// out. Done by hand: a regular expression here would load and compile one at every start.
 static QString longTimeFormat(const QLocale &locale)
 {
-    QString format = locale.timeFormat(QLocale::LongFormat);
-    static const QRegularExpression zone(QStringLiteral("\\s*t+\\s*"));
-    format.replace(zone, QStringLiteral(" "));
-    return format.trimmed();
+    const QString format = locale.timeFormat(QLocale::LongFormat);
+    const qsizetype length = format.size();
+    QString kept;
+    kept.reserve(length);
+    for (qsizetype i = 0; i < length;) {
+        qsizetype end = i;
+        while (end < length && format[end].isSpace())
+            ++end;
+        if (end == length || format[end] != u't') {
+            kept += format[i++];
+            continue;
+        }
+        while (end < length && format[end] == u't')
+            ++end;
+        while (end < length && format[end].isSpace())
+            ++end;
+        kept += u' ';
+        i = end;
+    }
+    return kept.trimmed();
 }
 
 QString Clock::dateTimeLine() const

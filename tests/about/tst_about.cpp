@@ -276,17 +276,19 @@ private slots:
         QCOMPARE(window.findChildren<HelpWindow *>().size(), 1);
     }
 
-    // The main window's "Nápo&věda" menu: one about box, shown modeless; help through the launcher.
+    // The main window's "Nápo&věda" menu: one about box, made when first asked for and shown
+    // modeless; help through the launcher.
     void helpMenu()
     {
         PrivateSettings settings;
         Table t;
         QVERIFY(t.menu().OProgramu1->isEnabled());
         QVERIFY(t.menu().Napoveda1->isEnabled());
-        const QList<AboutBox *> boxes = t.window->findChildren<AboutBox *>();
-        QCOMPARE(boxes.size(), 1);
+        QVERIFY(t.window->findChildren<AboutBox *>().isEmpty());
 
         t.menu().OProgramu1->trigger();
+        const QList<AboutBox *> boxes = t.window->findChildren<AboutBox *>();
+        QCOMPARE(boxes.size(), 1);
         t.menu().OProgramu1->trigger();
         QCOMPARE(t.window->findChildren<AboutBox *>(), boxes);
         QVERIFY(boxes.first()->isVisible());

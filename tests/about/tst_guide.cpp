@@ -1,6 +1,7 @@
 // The user guide embedded under ":/help": strict pages that the text browser shows as written,
 // with every link, anchor and picture in place.
 
+#include "journal/journalwindow.h"
 #include "mainwindow/tablekeys.h"
 #include "tests/about/guidekeys.h"
 #include "tests/mainwindow/tablefixture.h"
@@ -480,8 +481,7 @@ void TestGuide::shortcutTableListsTheJournalWindowsKeys()
 
     PrivateSettings settings;
     Table t;
-    const QWidget *journal = t.window->findChild<QWidget *>(QStringLiteral("DenikKonzultaci"));
-    QVERIFY(journal);
+    const QWidget *journal = &t.window->journal();
     QStringList captions;
     for (const QAbstractButton *button : journal->findChildren<QAbstractButton *>())
         captions << button->text();

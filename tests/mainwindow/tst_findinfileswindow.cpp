@@ -34,8 +34,10 @@ private slots:
     void menuShowsTheWindowWithoutBlocking()
     {
         Table t;
-        FindInFiles *find = t.window->findChild<FindInFiles *>(QStringLiteral("Form10"));
-        QCOMPARE(find, &t.window->findInFiles());
+        // Made when first asked for, hidden, where it opens.
+        QVERIFY(!t.window->findChild<FindInFiles *>(QStringLiteral("Form10")));
+        FindInFiles *find = &t.window->findInFiles();
+        QCOMPARE(t.window->findChild<FindInFiles *>(QStringLiteral("Form10")), find);
         QVERIFY(!find->isVisible());
         QCOMPARE(find->pos(), defaultPlace(t));
 

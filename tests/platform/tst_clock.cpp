@@ -16,6 +16,9 @@ private slots:
         QTest::addColumn<QString>("line");
         QTest::newRow("Czech") << "cs_CZ" << QStringLiteral("14.12.26, 9:05:07");
         QTest::newRow("C") << "C" << QStringLiteral("14 Dec 2026, 09:05:07");
+        // The zone after the day period, and before the hours.
+        QTest::newRow("US") << "en_US" << QStringLiteral("12/14/26, 9:05:07 AM");
+        QTest::newRow("Chinese") << "zh_CN" << QStringLiteral("2026/12/14, 09:05:07");
     }
     void dateTimeLine()
     {
