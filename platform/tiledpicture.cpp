@@ -8,6 +8,50 @@
 #include <QPainter>
 #include <QtMath>
 
+namespace {
+
+// How long after the first paint of a part read from a source it is made compact: the first
+// frames draw it at the screen's own depth, which the screen copies fastest.
+constexpr int kCompactionDelayMs = 500;
+
+// An opaque picture at 16 bits a pixel (5 bits red, 6 green, 5 blue). A 4 × 4 ordered dither
+// picks, for each pixel, one of the two levels of a channel next to its value, the nearer one
+// more often; the mean colour stays that of the picture, where rounding every pixel the same way
+// would shift it, and in grained wood the pattern is not to be seen.
+QImage ditheredTo16Bits(const QImage &picture)
+{
+    static constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
+    // level[bits][threshold][value]: the level of a channel of 5 or 6 bits that a value of 8 bits
+    // takes at a threshold of the dither, 0 to 15.
+    struct Levels {
+        quint8 level[2][16][256];
+        Levels()
+        {
+            for (int bits : {5, 6})
+                for (int t = 0; t < 16; ++t)
+                    for (int v = 0; v < 256; ++v)
+                        level[bits - 5][t][v] = quint8((v * ((1 << bits) - 1) * 16 + t * 255 + 127) / (255 * 16));
+        }
+    };
+    static const Levels levels;
+    const QImage source = picture.convertToFormat(QImage::Format_RGB32);
+    QImage compact(source.size(), QImage::Format_RGB16);
+    compact.setDevicePixelRatio(picture.devicePixelRatio());
+    for (int y = 0; y < source.height(); ++y) {
+        const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
+        auto *out = reinterpret_cast<quint16 *>(compact.scanLine(y));
+        const int *row = bayer[y & 3];
+        for (int x = 0; x < source.width(); ++x) {
+            const int t = row[x & 3];
+            const auto &five = levels.level[0][t];
+            out[x] = quint16((five[qRed(in[x])] << 11) | (levels.level[1][t][qGreen(in[x])] << 5) | five[qBlue(in[x])]);
+        }
+    }
+    return compact;
+}
+
+} // namespace
+
 TiledPicture::TiledPicture(QWidget *parent)
     : QWidget(parent)
 {
@@ -17,6 +61,7 @@ TiledPicture::TiledPicture(QWidget *parent)
 void TiledPicture::setPicture(QImage picture)
 {
     m_source = {};
+    m_compactionDue = false;
     // Only the pixmap is kept, made from the picture in place where it can be: the large table
     // woods would otherwise be held twice.
     m_tile = QPixmap::fromImage(std::move(picture));
@@ -30,6 +75,7 @@ void TiledPicture::setPicture(PictureSource source)
 {
     m_source = std::move(source);
     m_tile = QPixmap();
+    m_compactionDue = false;
     setAttribute(Qt::WA_OpaquePaintEvent, !m_source.isNull() && m_source.opaque);
     updateGeometry();
     update();
@@ -63,6 +109,18 @@ void TiledPicture::readShownPart()
         return;
     }
     m_tile = QPixmap::fromImage(std::move(part));
+    m_compactionDue = m_source.opaque;
+}
+
+// The largest thing the program holds is the table's wood, as large as the screen; kept at 16
+// bits a pixel it takes half the memory. Drawing it costs a conversion, a millisecond for the
+// whole of a large screen.
+void TiledPicture::compactKeptPart()
+{
+    if (m_source.isNull() || m_tile.isNull() || m_tile.depth() <= 16 || m_tile.hasAlphaChannel())
+        return;
+    // Without NoFormatConversion the pixmap would be made at the screen's depth again.
+    m_tile = QPixmap::fromImage(ditheredTo16Bits(m_tile.toImage()), Qt::NoFormatConversion);
 }
 
 QRect TiledPicture::currentShadowArea(QWidget *caster) const
@@ -126,6 +184,8 @@ void TiledPicture::paintEvent(QPaintEvent *event)
     // picture is at least as large as the widget wherever it is smaller than the whole.
     if (!m_tile.isNull())
         painter.drawTiledPixmap(rect(), m_tile);
+    if (std::exchange(m_compactionDue, false))
+        QTimer::singleShot(kCompactionDelayMs, this, &TiledPicture::compactKeptPart);
 
     // Shadows lie on the picture and under every child, in the children's stacking order.
     for (QObject *child : children()) {

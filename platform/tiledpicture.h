@@ -6,6 +6,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
+#include <QTimer>
 #include <QWidget>
 
 // A picture repeated over the widget's whole area, starting at its top-left corner: a table top
@@ -27,8 +28,10 @@ public:
     void setPicture(PictureSource source);
     // The picture as it is tiled; of a PictureSource the whole picture, read again.
     QImage picture() const;
-    // What is kept of the picture, in its own pixels: all of it, or the part shown so far.
+    // What is kept of the picture, in its own pixels: all of it, or the part shown so far. Of a
+    // PictureSource it is kept at 16 bits a pixel once it has been shown (compactKeptPart()).
     QSize keptSize() const { return m_tile.size(); }
+    QImage keptPart() const { return m_tile.toImage(); }
 
     QSize sizeHint() const override;
 
@@ -47,10 +50,12 @@ private:
     void updateShadowOf(QWidget *caster);
     QRect currentShadowArea(QWidget *caster) const;
     void readShownPart();
+    void compactKeptPart();
 
     PictureSource m_source;
     // The picture, or the part of m_source read so far, kept once, as a pixmap.
     QPixmap m_tile;
+    bool m_compactionDue = false;  // the part read from m_source is still at full depth
     // Where each caster's shadow was drawn last; a caster is watched from its first shadow on.
     QHash<const QObject *, QRect> m_shadowAreas;
 };

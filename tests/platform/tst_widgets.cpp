@@ -139,6 +139,7 @@ private slots:
     void tiledPicture_tilesFromTheTopLeft();
     void tiledPicture_readsOnlyTheShownPartOfASource_data();
     void tiledPicture_readsOnlyTheShownPartOfASource();
+    void tiledPicture_keepsAShownSourceAtSixteenBits();
     void tiledPicture_reportsPresses();
     void tiledPicture_drawsTheShadowsOfItsVisibleCasters();
     void tiledPicture_repaintsWhereAShadowWasAndIs();
@@ -424,6 +425,43 @@ void TestWidgets::tiledPicture_readsOnlyTheShownPartOfASource()
     QCOMPARE(reads, (QList<QSize>{QSize(5, 3) * ratio, QSize()}));
     QCOMPARE(picture.keptSize(), whole.size());
     QCOMPARE(picture.picture(), whole);
+}
+
+// Once shown, the part read from a source is kept at 16 bits a pixel. The dither keeps every
+// pixel within one step of each channel (255/31 of red and blue, 255/63 of green, give or take
+// one for the way Qt widens them again) and the mean colour where it was: dropping the low bits
+// alone would darken a smooth gradient by half a step throughout.
+void TestWidgets::tiledPicture_keepsAShownSourceAtSixteenBits()
+{
+    QImage whole(64, 48, QImage::Format_RGB32);
+    for (int y = 0; y < whole.height(); ++y)
+        for (int x = 0; x < whole.width(); ++x)
+            whole.setPixel(x, y, qRgb(100 + x, 60 + y, 30 + (x + y) / 2));
+    PictureSource source;
+    source.size = whole.size();
+    source.read = [&](QSize) { return whole; };
+    TiledPicture picture;
+    picture.setPicture(source);
+    picture.resize(whole.size());
+    rendered(picture, 1);
+    QTRY_COMPARE(picture.keptPart().format(), QImage::Format_RGB16);
+
+    const QImage shot = rendered(picture, 1);
+    double sums[3] = {};
+    for (int y = 0; y < whole.height(); ++y) {
+        for (int x = 0; x < whole.width(); ++x) {
+            const QRgb was = whole.pixel(x, y);
+            const QRgb is = shot.pixel(x, y);
+            const int errors[3] = {qRed(is) - qRed(was), qGreen(is) - qGreen(was), qBlue(is) - qBlue(was)};
+            for (int c = 0; c < 3; ++c) {
+                QVERIFY2(qAbs(errors[c]) <= (c == 1 ? 5 : 9), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                sums[c] += errors[c];
+            }
+        }
+    }
+    for (double sum : sums)
+        QVERIFY2(qAbs(sum / (whole.width() * whole.height())) < 1.0, qPrintable(QString::number(sum)));
+    QCOMPARE(picture.picture(), whole);  // asked for, the picture is read whole again
 }
 
 void TestWidgets::tiledPicture_reportsPresses()
