@@ -1,12 +1,22 @@
 #include "platform/appicon.h"
 
+#include "platform/resourcelookup.h"
+
 #include <QDir>
+#include <QPixmap>
 
 namespace {
 
 // The window system asks a window for every size its icon has and keeps them all; the large
 // ones are for the desktop's menus and come from the installed icon theme.
 constexpr int kLargestWindowIcon = 64;
+
+QPixmap readIconPicture(const QString &path)
+{
+    QImageReader reader;
+    ResourceLookup::openNamedPicture(reader, path);
+    return QPixmap::fromImage(reader.read());
+}
 
 } // namespace
 
@@ -24,7 +34,7 @@ QIcon hexoraIcon()
         bool isNumber = false;
         const int size = QStringView(name).sliced(prefix.size()).chopped(suffix.size()).toInt(&isNumber);
         if (isNumber && size <= kLargestWindowIcon)
-            icon.addFile(pictures.filePath(name), QSize(size, size));
+            icon.addPixmap(readIconPicture(pictures.filePath(name)));
     }
     return icon;
 }

@@ -97,7 +97,8 @@ std::shared_future<QImage> takePreloaded(const QString &path, QSize atLeast)
 // The top-left part of the picture at path; the whole picture when part is empty or as large.
 QImage readPart(const QString &path, QSize part)
 {
-    QImageReader reader(path);
+    QImageReader reader;
+    ResourceLookup::openNamedPicture(reader, path);
     if (!part.isEmpty()) {
         const QSize size = reader.size();
         if (size.isValid() && (part.width() < size.width() || part.height() < size.height()))
@@ -119,7 +120,14 @@ QImage ResourceLookup::picture(const QString &name)
     if (p.isEmpty())
         return QImage();
     const std::shared_future<QImage> ahead = takePreloaded(p, QSize());
-    return ahead.valid() ? ahead.get() : QImage(p);
+    return ahead.valid() ? ahead.get() : readPart(p, QSize());
+}
+
+void ResourceLookup::openNamedPicture(QImageReader &reader, const QString &path)
+{
+    reader.setFileName(path);
+    reader.setFormat(QStringView(path).sliced(path.lastIndexOf(u'.') + 1).toLatin1().toLower());
+    reader.setAutoDetectImageFormat(false);
 }
 
 QString ResourceLookup::nameForDensity(const QString &name, qreal devicePixelRatio)
@@ -183,7 +191,8 @@ PictureSource ResourceLookup::pictureSource(const QString &name, qreal devicePix
     const QString p = path(chosen);
     if (p.isEmpty())
         return {};
-    QImageReader header(p);
+    QImageReader header;
+    openNamedPicture(header, p);
     PictureSource source;
     source.size = header.size();
     source.devicePixelRatio = chosen != name ? 2 : 1;

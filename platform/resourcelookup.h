@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
+#include <QImageReader>
 #include <QString>
 #include <QStringList>
 
@@ -39,6 +40,11 @@ void forgetPreloaded();
 PictureSource pictureSource(const QString &name, qreal devicePixelRatio);
 
 QByteArray data(const QString &name);
+
+// A reader for the picture at path, in the format its name ends in. It does not guess the format:
+// a guessing reader loads every image plugin installed to ask each, which costs the program's
+// start more than decoding its pictures.
+void openNamedPicture(QImageReader &reader, const QString &path);
 
 // The embedded files lie in the program file, which is mapped into memory; every page read (and
 // the pages the system maps around it) stays resident although the pictures are decoded and
