@@ -2,6 +2,7 @@
 
 #include "documents/documentwindows.h"
 #include "mainwindow/appearance.h"
+#include "mainwindow/coinbutton.h"
 #include "mainwindow/linedrawing.h"
 #include "mainwindow/mainlayout.h"
 #include "model/consultationstate.h"
@@ -36,16 +37,6 @@ constexpr int kCoinTurnInterval = 50;
 constexpr int kSpinInterval = 20;
 constexpr int kFastSpinInterval = 5;
 
-// The coin buttons lie on the wood: dark, with white numbers.
-const QString kCoinButtonStyle = QStringLiteral(
-    "QPushButton { color: white; font-weight: bold; font-size: 14px;"
-    " background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #6b4a2f, stop:1 #3b2616);"
-    " border: 1px solid #22150b; border-radius: 4px; }"
-    "QPushButton:hover { background: qlineargradient(x1:0, y1:0, x2:0, y2:1, stop:0 #805a3a, stop:1 #4a301c); }"
-    "QPushButton:pressed { background: #2e1d10; }"
-    "QPushButton:focus { border: 2px dashed white; }"
-    "QPushButton:disabled { color: #9c8a78; background: #4a3a2c; border-color: #3a2c20; }");
-
 } // namespace
 
 ConsultationFlow::ConsultationFlow(QWidget *table, ConsultationState &state, DocumentWindows &documents,
@@ -65,8 +56,7 @@ ConsultationFlow::ConsultationFlow(QWidget *table, ConsultationState &state, Doc
         connect(coin, &FrameStripPicture::pressed, this, &ConsultationFlow::pressed);
         m_coins[k - 1] = coin;
 
-        auto *button = named(new QPushButton(QStringLiteral("&%1").arg(k), table), QStringLiteral("Button%1").arg(k));
-        button->setStyleSheet(kCoinButtonStyle);
+        auto *button = named(new CoinButton(QStringLiteral("&%1").arg(k), table), QStringLiteral("Button%1").arg(k));
         // Tab reaches the buttons; a click leaves the focus in the document.
         button->setFocusPolicy(Qt::TabFocus);
         connect(button, &QPushButton::clicked, this, [this, k] { coinButtonClicked(k); });
