@@ -14,6 +14,30 @@
 #include <malloc.h>
 #endif
 
+namespace {
+
+// The window icon is decoded once something has been painted: the frame takes it a moment after
+// the first window appears, and that window comes up sooner by the time the icon's pictures take
+// to decode.
+class WindowIconAfterFirstPaint : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+            qApp->removeEventFilter(this);
+            QTimer::singleShot(0, this, [this] {
+                QApplication::setWindowIcon(hexoraIcon());
+                deleteLater();
+            });
+        }
+        return false;
+    }
+};
+
+} // namespace
+
 void prepareApplication(QApplication &app)
 {
 #if defined(__GLIBC__)
@@ -26,7 +50,7 @@ void prepareApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Hexora"));
     // The window system matches the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXORA_APP_ID));
-    QApplication::setWindowIcon(hexoraIcon());
+    app.installEventFilter(new WindowIconAfterFirstPaint(&app));
     useCzechQtDialogs(app);
     installFontSubstitutions();
 }
