@@ -25,7 +25,7 @@ void PictureBox::setPicture(const QImage &image)
 {
     m_picture = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     m_shadow = {};
-    prepareShadow(m_picture, m_shadowLayers);
+    m_pendingShadow = prepareShadow(m_picture, m_shadowLayers);
     resize(pictureSize());
     update();
     notifyShadowChanged(this);
@@ -42,14 +42,14 @@ void PictureBox::setShadowLayers(const ShadowLayers &layers)
         return;
     m_shadowLayers = layers;
     m_shadow = {};
-    prepareShadow(m_picture, m_shadowLayers);
+    m_pendingShadow = prepareShadow(m_picture, m_shadowLayers);
     notifyShadowChanged(this);
 }
 
 DropShadow PictureBox::dropShadow() const
 {
-    if (m_shadow.isNull() && !m_shadowLayers.isEmpty())
-        m_shadow = sharedShadow(m_picture, m_shadowLayers);
+    if (m_shadow.isNull() && m_pendingShadow.valid())
+        m_shadow = std::exchange(m_pendingShadow, {}).get();
     return m_shadow;
 }
 

@@ -65,6 +65,7 @@ private:
     int m_currentPart = -1;
     ShadowLayers m_shadowLayers;
     mutable DropShadow m_shadow; // cast once for each picture set
+    mutable std::shared_future<DropShadow> m_pendingShadow;  // being cast, until it is first asked for
 };
 
 // An invisible area over a picture that reports presses: the trigrams of the circle and the band

@@ -255,18 +255,20 @@ DropShadow sharedShadow(const QImage &shape, const ShadowLayers &layers)
     return shadow.get();
 }
 
-void prepareShadow(const QImage &shape, const ShadowLayers &layers)
+std::shared_future<DropShadow> prepareShadow(const QImage &shape, const ShadowLayers &layers)
 {
     if (shape.isNull() || layers.isEmpty())
-        return;
+        return {};
     const QImage source = shape.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QByteArray key = shadowKey(source, layers);
     RememberedShadows &cache = remembered();
-    if (cache.find(key).valid())
-        return;
+    if (std::shared_future<DropShadow> found = cache.find(key); found.valid())
+        return found;
     // castShadow() only reads its own copies, so it may run beside the GUI thread.
-    cache.remember(key, std::async(std::launch::async, [source, layers] { return castShadow(source, layers); }).share(),
-                   shadowBytes(source));
+    std::shared_future<DropShadow> shadow =
+        std::async(std::launch::async, [source, layers] { return castShadow(source, layers); }).share();
+    cache.remember(key, shadow, shadowBytes(source));
+    return shadow;
 }
 
 int ShadowCaster::changeEventType()

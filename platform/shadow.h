@@ -6,6 +6,8 @@
 #include <QPointF>
 #include <QRect>
 
+#include <future>
+
 class QWidget;
 
 // One layer of a shadow, in logical pixels: the caster's outline moved by offset, blurred by a
@@ -38,8 +40,9 @@ DropShadow castShadow(const QImage &shape, const ShadowLayers &layers);
 // frame on three coins, casts its shadow once. Costs one pass over the shape when remembered.
 DropShadow sharedShadow(const QImage &shape, const ShadowLayers &layers);
 // Starts casting the shadow sharedShadow() will be asked for on a worker thread, so that it is
-// ready, or nearly, when the shape is first painted. Call it on the GUI thread.
-void prepareShadow(const QImage &shape, const ShadowLayers &layers);
+// ready, or nearly, when the shape is first painted. Call it on the GUI thread. The future it
+// returns gives that shadow without another pass over the shape (none for an empty shape).
+std::shared_future<DropShadow> prepareShadow(const QImage &shape, const ShadowLayers &layers);
 
 // A widget lying on a surface that draws the shadows of its children under them (the table,
 // TiledPicture). The surface asks each visible child that is a ShadowCaster for its shadow when
