@@ -20,16 +20,36 @@ DocumentPrinting::DocumentPrinting(DocumentHost &host, QPlainTextEdit &memo, Pri
     : m_host(host)
     , m_memo(memo)
     , m_printer(printer)
-    , m_dialog(new PageMarginsDialog(printer, host.prompts(), dialogParent))
+    , m_dialogParent(dialogParent)
     , m_job(printer)
 {
-    connect(m_dialog, &PageMarginsDialog::printRequested, this, &DocumentPrinting::printDocument);
     connect(&m_job, &PrintJob::finished, this, &DocumentPrinting::jobFinished);
+}
+
+PageMarginsDialog &DocumentPrinting::marginsDialog()
+{
+    if (!m_dialog) {
+        m_dialog = new PageMarginsDialog(m_printer, m_host.prompts(), m_dialogParent);
+        connect(m_dialog, &PageMarginsDialog::printRequested, this, &DocumentPrinting::printDocument);
+        // Without margins read at start, the dialog reads them itself when they are first needed.
+        if (m_storedMargins)
+            m_dialog->setMargins(*m_storedMargins);
+    }
+    return *m_dialog;
+}
+
+QStringList DocumentPrinting::loadStoredMargins(SettingsStore &store)
+{
+    if (m_dialog)
+        return m_dialog->loadStoredMargins(store);
+    QStringList errors;
+    m_storedMargins = readPageMargins(store, &errors);
+    return errors;
 }
 
 void DocumentPrinting::showMarginsDialog()
 {
-    m_dialog->exec();
+    marginsDialog().exec();
 }
 
 void DocumentPrinting::printDocument()
@@ -43,7 +63,7 @@ void DocumentPrinting::printDocument()
     // Measured after the print dialog, which may have chosen another printer.
     const QSize dpi = m_printer.resolution();
     const QSize page = m_printer.pageSize();
-    const MarginDots margins = marginsToDots(m_dialog->margins(), dpi);
+    const MarginDots margins = marginsToDots(marginsDialog().margins(), dpi);
     const int width = lineWidthOnScreen(page.width(), margins, m_memo.logicalDpiX(), dpi.width());
 
     m_memoWidthBefore = m_memo.width();

@@ -1,14 +1,19 @@
 #pragma once
 
+#include "documents/pagelayout.h"
 #include "documents/printjob.h"
 
 #include <QObject>
+#include <QStringList>
+
+#include <optional>
 
 class DocumentHost;
 class PageMarginsDialog;
 class Printer;
 class QPlainTextEdit;
 class QWidget;
+class SettingsStore;
 
 // Printing the current document: the text of the editor (never the hidden marker line), as plain
 // text in the editor's font, in black, between the margins of the page-margins dialog.
@@ -21,10 +26,15 @@ class DocumentPrinting : public QObject {
     Q_OBJECT
 
 public:
-    // Creates the page-margins dialog, a child of dialogParent.
+    // The page-margins dialog will be a child of dialogParent.
     DocumentPrinting(DocumentHost &host, QPlainTextEdit &memo, Printer &printer, QWidget *dialogParent);
 
-    PageMarginsDialog &marginsDialog() { return *m_dialog; }
+    // The page-margins dialog, made when first needed (to be shown, or for the margins of a
+    // print): most sessions never print.
+    PageMarginsDialog &marginsDialog();
+    // The stored margins, read through the store the start-up holds open; returns the messages of
+    // the values that cannot be read (see PageMarginsDialog::loadStoredMargins).
+    QStringList loadStoredMargins(SettingsStore &store);
     PrintJob &job() { return m_job; }
 
     void showMarginsDialog();  // "&Vzhled stránky..."
@@ -47,7 +57,9 @@ private:
     DocumentHost &m_host;
     QPlainTextEdit &m_memo;
     Printer &m_printer;
-    PageMarginsDialog *m_dialog;
+    QWidget *m_dialogParent;
+    PageMarginsDialog *m_dialog = nullptr;
+    std::optional<PageMargins> m_storedMargins;  // read at start, for the dialog when it is made
     PrintJob m_job;
     int m_memoWidthBefore = 0;
 };

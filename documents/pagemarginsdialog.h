@@ -24,7 +24,7 @@ PageMargins readPageMargins(SettingsStore &store, QStringList *errors);
 QStringList writePageMargins(SettingsStore &store, const PageMargins &margins);
 
 // "Nastavení okrajů stránky": the page margins in millimetres and a small picture of the page
-// they make. Created once at program start; its spin edits hold the margins printing uses, so
+// they make. Made once, when first needed; its spin edits hold the margins printing uses, so
 // "Tisk..." prints with the values shown, confirmed or not. OK stores them; every close, OK or
 // not, sets the spin edits back to what is stored.
 class PageMarginsDialog final : public QDialog {

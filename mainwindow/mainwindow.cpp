@@ -178,7 +178,7 @@ void MainWindow::createSecondaryWindows(SettingsStore &settings)
     m_files = std::make_unique<DocumentFiles>(*m_documents, *this, *m_passwordDialog);
     m_book = new BookDisplay(this, m_state); // the viewer, then the contents
     m_printing = std::make_unique<DocumentPrinting>(*this, *m_memo, *m_services.printer, this);
-    m_startupProblems += m_printing->marginsDialog().loadStoredMargins(settings);
+    m_startupProblems += m_printing->loadStoredMargins(settings);
     m_findInBook.setMake([this] { return makeFindInBook(); });
     m_findInFiles.setMake([this] { return makeFindInFiles(); });
     m_notes.setMake([this] { return makeNotes(); });

@@ -117,6 +117,13 @@ private slots:
         }
         QCOMPARE(storedMargins(), (PageMargins{5, 6, 7, 8}));
         m_table = std::make_unique<Table>();
+        // The dialog is made when first needed, with the margins the start read; the file is
+        // not read again for it.
+        QVERIFY(!t().window->findChild<PageMarginsDialog *>());
+        {
+            SettingsStore store(m_settings->path());
+            QVERIFY(writePageMargins(store, PageMargins{9, 9, 9, 9}).isEmpty());
+        }
         QCOMPARE(dialog().margins(), (PageMargins{5, 6, 7, 8}));
     }
 
