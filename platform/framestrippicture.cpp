@@ -43,6 +43,7 @@ void FrameStripPicture::setStrip(const QImage &strip, int frameCount)
     m_frameCount = std::max(frameCount, 1);
     m_frame = 0;
     m_shadows.clear();
+    shownFrameShadow(true);  // cast while the window is being built, ready for its first paint
     setFixedSize(frameSize());
     update();
     notifyShadowChanged(this);
@@ -111,7 +112,8 @@ bool FrameStripPicture::isResting() const
     return !isSpinning() && m_restingFrames.contains(m_frame);
 }
 
-DropShadow FrameStripPicture::dropShadow() const
+// Cast once for each frame as it lies; asked for ahead (castAhead), on a worker thread.
+std::shared_future<DropShadow> FrameStripPicture::shownFrameShadow(bool castAhead) const
 {
     if (m_strip.isNull())
         return {};
@@ -124,9 +126,23 @@ DropShadow FrameStripPicture::dropShadow() const
     if (cached == m_shadows.constEnd()) {
         QImage shape = m_strip.copy(frameSource());
         shape.setDevicePixelRatio(m_strip.devicePixelRatio());
-        cached = m_shadows.insert(key, sharedShadow(shape, layers));
+        std::shared_future<DropShadow> shadow;
+        if (castAhead) {
+            shadow = prepareShadow(shape, layers);
+        } else {
+            std::promise<DropShadow> now;
+            now.set_value(sharedShadow(shape, layers));
+            shadow = now.get_future().share();
+        }
+        cached = m_shadows.insert(key, shadow);
     }
     return *cached;
+}
+
+DropShadow FrameStripPicture::dropShadow() const
+{
+    const std::shared_future<DropShadow> shadow = shownFrameShadow(false);
+    return shadow.valid() ? shadow.get() : DropShadow();
 }
 
 void FrameStripPicture::paintEvent(QPaintEvent *)

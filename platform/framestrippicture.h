@@ -70,6 +70,8 @@ protected:
 private:
     // The shown frame's part of the strip, in the strip's pixels.
     QRect frameSource() const;
+    // The shadow of the shown frame as it lies now.
+    std::shared_future<DropShadow> shownFrameShadow(bool castAhead) const;
 
     QImage m_strip;
     int m_frameCount = 1;
@@ -79,5 +81,5 @@ private:
     ShadowLayers m_movingShadow;
     QList<int> m_restingFrames{0};
     // Cast once for each frame, resting (key frame * 2) and moving (frame * 2 + 1).
-    mutable QHash<int, DropShadow> m_shadows;
+    mutable QHash<int, std::shared_future<DropShadow>> m_shadows;
 };
