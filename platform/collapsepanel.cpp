@@ -123,8 +123,8 @@ CollapsePanel::CollapsePanel(QWidget *parent)
         hide();
         emit closed();
     });
-
-    layoutChildren();
+    // Laid out when it is given its size or pictures, or shown: a header without a band takes its
+    // height from the caption's font, which a panel that starts hidden should not load at start.
 }
 
 void CollapsePanel::setCaption(const QString &caption)
@@ -182,8 +182,16 @@ void CollapsePanel::setCollapsed(bool collapsed)
     emit collapsedChanged(collapsed);
 }
 
+void CollapsePanel::showEvent(QShowEvent *event)
+{
+    if (!m_laidOut)
+        layoutChildren();
+    QFrame::showEvent(event);
+}
+
 void CollapsePanel::layoutChildren()
 {
+    m_laidOut = true;
     const int border = frameWidth();
     const int header = headerHeight();
     const QSize content = m_content->size();
@@ -251,7 +259,8 @@ void CollapsePanel::changeEvent(QEvent *event)
     if (event->type() == QEvent::FontChange) {
         m_collapseButton->setFont(captionFont(font()));
         m_closeButton->setFont(captionFont(font()));
-        layoutChildren();
+        if (m_laidOut)
+            layoutChildren();
     }
     QFrame::changeEvent(event);
 }

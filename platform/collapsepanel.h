@@ -56,6 +56,7 @@ signals:
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     class Header;
@@ -69,6 +70,7 @@ private:
     PictureButton *m_closeButton;
     QWidget *m_content;
     bool m_collapsed = false;
+    bool m_laidOut = false;
     std::optional<QPoint> m_grabOffset; // where the header was grabbed, in panel coordinates
     ShadowLayers m_shadowLayers;
     mutable QHash<quint64, DropShadow> m_shadows; // by the panel's size: folded and unfolded
