@@ -5,6 +5,7 @@
 #include "platform/resourcelookup.h"
 #include "settings/fonttext.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
@@ -47,6 +48,11 @@ void prepareApplication(QApplication &app)
     // worker threads' arenas for good; malloc_trim() cannot reach the top of those.
     mallopt(M_MMAP_THRESHOLD, 256 * 1024);
 #endif
+    // The first question to the accessibility layer connects it to the desktop's session bus,
+    // which may start a helper process and waits for it. Asked now, before pictures decode on a
+    // worker thread, the helper has the machine to itself; asked by the first widget that gets a
+    // name, it would wait behind the decoding and the window with it.
+    QAccessible::isActive();
     QApplication::setApplicationName(QStringLiteral("Hexora"));
     // The window system matches the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXORA_APP_ID));

@@ -1,5 +1,7 @@
 #include "platform/resourcelookup.h"
 
+#include "platform/backgroundwork.h"
+
 #include <QFile>
 #include <QHash>
 #include <QImageReader>
@@ -164,7 +166,7 @@ void ResourceLookup::preload(const QString &name, QSize part)
     Preloaded &cache = preloaded();
     const QMutexLocker lock(&cache.mutex);
     if (!cache.pictures.contains(p))
-        cache.pictures.insert(p, {part, std::async(std::launch::async, [p, part] { return readPart(p, part); }).share()});
+        cache.pictures.insert(p, {part, BackgroundWork::run<QImage>([p, part] { return readPart(p, part); })});
 }
 
 bool ResourceLookup::isPreloaded(const QString &name)
@@ -176,13 +178,10 @@ bool ResourceLookup::isPreloaded(const QString &name)
 
 void ResourceLookup::forgetPreloaded()
 {
-    QHash<QString, PreloadedPicture> dropped;
-    {
-        Preloaded &cache = preloaded();
-        const QMutexLocker lock(&cache.mutex);
-        dropped.swap(cache.pictures);
-    }
-    // The futures of std::async wait for their decoding as they go, outside the lock.
+    // A picture still being decoded is dropped when the worker has done with it.
+    Preloaded &cache = preloaded();
+    const QMutexLocker lock(&cache.mutex);
+    cache.pictures.clear();
 }
 
 PictureSource ResourceLookup::pictureSource(const QString &name, qreal devicePixelRatio)

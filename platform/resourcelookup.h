@@ -24,9 +24,9 @@ QString nameForDensity(const QString &name, qreal devicePixelRatio);
 // so it is drawn at the size of the plain one, with twice the detail.
 QImage picture(const QString &name, qreal devicePixelRatio);
 
-// Starts decoding the named pictures on worker threads, so that the window can be built while
-// they decode: picture() then takes a preloaded picture (waiting for it if need be) instead of
-// decoding it. Meant for start-up; forgetPreloaded() drops what was not taken.
+// Starts decoding the named pictures on the background worker (platform/backgroundwork.h), so
+// that the window can be built while they decode: picture() then takes a preloaded picture
+// (waiting for it if need be) instead of decoding it. Meant for start-up; forgetPreloaded() drops what was not taken.
 void preload(const QStringList &names);
 // The same for the top-left part of one picture, at least part large (in the picture's own
 // pixels), for pictureSource().

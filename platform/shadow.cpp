@@ -1,5 +1,7 @@
 #include "platform/shadow.h"
 
+#include "platform/backgroundwork.h"
+
 #include <QByteArray>
 #include <QCoreApplication>
 #include <QDataStream>
@@ -266,7 +268,7 @@ std::shared_future<DropShadow> prepareShadow(const QImage &shape, const ShadowLa
         return found;
     // castShadow() only reads its own copies, so it may run beside the GUI thread.
     std::shared_future<DropShadow> shadow =
-        std::async(std::launch::async, [source, layers] { return castShadow(source, layers); }).share();
+        BackgroundWork::run<DropShadow>([source, layers] { return castShadow(source, layers); });
     cache.remember(key, shadow, shadowBytes(source));
     return shadow;
 }
