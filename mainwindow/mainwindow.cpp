@@ -128,7 +128,11 @@ MainWindow::MainWindow(const MainServices &services, QWidget *parent)
     releaseMemoryAfterFirstPaint(*this);
 }
 
-MainWindow::~MainWindow() = default;
+MainWindow::~MainWindow()
+{
+    // The find in the book watches the book viewer, which is older and so would go first.
+    delete m_findInBook.ifMade();
+}
 
 // The wood fills the client area; the document editor and the two hidden helpers of printing
 // and pasting lie on it.
