@@ -103,33 +103,31 @@ void blur(Plane &plane, double sigma)
 }
 
 // The shape's coverage moved by (dx, dy) device pixels into a plane with margin pixels round it;
-// a fractional move shares each pixel between its neighbours.
+// a fractional move shares each pixel between its neighbours. The margin is wider than the move,
+// so every share lands inside the plane.
 Plane movedCoverage(const QImage &shape, int margin, double dx, double dy)
 {
     Plane plane(shape.width() + 2 * margin, shape.height() + 2 * margin);
     const int wholeX = int(std::floor(dx));
     const int wholeY = int(std::floor(dy));
+    Q_ASSERT(std::abs(wholeX) + 1 <= margin && std::abs(wholeY) + 1 <= margin);
     const float partX = float(dx - wholeX);
     const float partY = float(dy - wholeY);
     const float weights[2][2] = {{(1 - partX) * (1 - partY), partX * (1 - partY)},
                                  {(1 - partX) * partY, partX * partY}};
+    const int width = shape.width();
     for (int y = 0; y < shape.height(); ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(shape.constScanLine(y));
-        for (int x = 0; x < shape.width(); ++x) {
-            const float coverage = qAlpha(line[x]) / 255.0f;
-            if (coverage == 0)
-                continue;
-            // The source pixel lands on four target pixels.
-            for (int j = 0; j < 2; ++j) {
-                const int ty = y + margin + wholeY + j;
-                if (ty < 0 || ty >= plane.height)
-                    continue;
-                float *target = plane.row(ty);
-                for (int i = 0; i < 2; ++i) {
-                    const int tx = x + margin + wholeX + i;
-                    if (tx >= 0 && tx < plane.width)
-                        target[tx] += coverage * weights[j][i];
-                }
+        // The source pixel x lands on target pixels x + left and x + left + 1 of two rows.
+        const int left = margin + wholeX;
+        for (int j = 0; j < 2; ++j) {
+            float *target = plane.row(y + margin + wholeY + j) + left;
+            const float near = weights[j][0];
+            const float far = weights[j][1];
+            for (int x = 0; x < width; ++x) {
+                const float coverage = qAlpha(line[x]) * (1.0f / 255.0f);
+                target[x] += coverage * near;
+                target[x + 1] += coverage * far;
             }
         }
     }
@@ -173,7 +171,7 @@ DropShadow castShadow(const QImage &shape, const ShadowLayers &layers)
         uchar *line = picture.scanLine(y);
         const float *passed = light.data() + std::size_t(y) * std::size_t(picture.width());
         for (int x = 0; x < picture.width(); ++x)
-            line[x] = uchar(std::clamp(int(std::lround((1.0f - passed[x]) * 255.0f)), 0, 255));
+            line[x] = uchar(std::clamp(int((1.0f - passed[x]) * 255.0f + 0.5f), 0, 255));  // rounded: 0 <= passed <= 1
     }
     picture.setDevicePixelRatio(ratio);
     return {picture, QPoint(-margin, -margin)};
