@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Start-up of Hexora's main window (without the splash wait) against a bare Qt main window with
 # one text edit, alternating runs on a virtual display with a window manager, both windows
-# maximised. Prints each run and the medians.
+# maximised. Prints each run and the medians. One run varies by a fifth on a shared machine of two
+# cores; the median of 31 pairs moves by a few hundredths.
 #   benchmarks/startup.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
 source "$(dirname "$0")/statistics.sh"
 build=${1:-build}
-runs=${2:-7}
+runs=${2:-31}
 bench="$build/benchmarks/bench_startup"
 [[ -x "$bench" ]] || { echo "build $bench first"; exit 1; }
 home=$(mktemp -d)
