@@ -14,38 +14,33 @@ namespace {
 // frames draw it at the screen's own depth, which the screen copies fastest.
 constexpr int kCompactionDelayMs = 500;
 
-// An opaque picture at 16 bits a pixel (5 bits red, 6 green, 5 blue). A 4 × 4 ordered dither
-// picks, for each pixel, one of the two levels of a channel next to its value, the nearer one
-// more often; the mean colour stays that of the picture, where rounding every pixel the same way
-// would shift it, and in grained wood the pattern is not to be seen.
-QImage ditheredTo16Bits(const QImage &picture)
+// An opaque picture at 16 bits a pixel (5 bits red, 6 green, 5 blue), each channel at its nearest
+// level, so that the mean colour stays that of the picture; dropping the low bits instead would
+// make every channel a little darker. In grained wood the levels are not to be seen, where an
+// ordered dither showed its pattern on the smooth cherry.
+QImage to16Bits(const QImage &picture)
 {
-    static constexpr int bayer[4][4] = {{0, 8, 2, 10}, {12, 4, 14, 6}, {3, 11, 1, 9}, {15, 7, 13, 5}};
-    // level[bits][threshold][value]: the level of a channel of 5 or 6 bits that a value of 8 bits
-    // takes at a threshold of the dither, 0 to 15.
+    // nearest[0] for 5 bits, nearest[1] for 6: the level nearest to each value of 8 bits.
     struct Levels {
-        quint8 level[2][16][256];
+        quint8 nearest[2][256];
         Levels()
         {
             for (int bits : {5, 6})
-                for (int t = 0; t < 16; ++t)
-                    for (int v = 0; v < 256; ++v)
-                        level[bits - 5][t][v] = quint8((v * ((1 << bits) - 1) * 16 + t * 255 + 127) / (255 * 16));
+                for (int v = 0; v < 256; ++v)
+                    nearest[bits - 5][v] = quint8((v * ((1 << bits) - 1) + 127) / 255);
         }
     };
     static const Levels levels;
+    const auto &five = levels.nearest[0];
+    const auto &six = levels.nearest[1];
     const QImage source = picture.convertToFormat(QImage::Format_RGB32);
     QImage compact(source.size(), QImage::Format_RGB16);
     compact.setDevicePixelRatio(picture.devicePixelRatio());
     for (int y = 0; y < source.height(); ++y) {
         const auto *in = reinterpret_cast<const QRgb *>(source.constScanLine(y));
         auto *out = reinterpret_cast<quint16 *>(compact.scanLine(y));
-        const int *row = bayer[y & 3];
-        for (int x = 0; x < source.width(); ++x) {
-            const int t = row[x & 3];
-            const auto &five = levels.level[0][t];
-            out[x] = quint16((five[qRed(in[x])] << 11) | (levels.level[1][t][qGreen(in[x])] << 5) | five[qBlue(in[x])]);
-        }
+        for (int x = 0; x < source.width(); ++x)
+            out[x] = quint16((five[qRed(in[x])] << 11) | (six[qGreen(in[x])] << 5) | five[qBlue(in[x])]);
     }
     return compact;
 }
@@ -120,7 +115,7 @@ void TiledPicture::compactKeptPart()
     if (m_source.isNull() || m_tile.isNull() || m_tile.depth() <= 16 || m_tile.hasAlphaChannel())
         return;
     // Without NoFormatConversion the pixmap would be made at the screen's depth again.
-    m_tile = QPixmap::fromImage(ditheredTo16Bits(m_tile.toImage()), Qt::NoFormatConversion);
+    m_tile = QPixmap::fromImage(to16Bits(m_tile.toImage()), Qt::NoFormatConversion);
 }
 
 QRect TiledPicture::currentShadowArea(QWidget *caster) const

@@ -427,10 +427,10 @@ void TestWidgets::tiledPicture_readsOnlyTheShownPartOfASource()
     QCOMPARE(picture.picture(), whole);
 }
 
-// Once shown, the part read from a source is kept at 16 bits a pixel. The dither keeps every
-// pixel within one step of each channel (255/31 of red and blue, 255/63 of green, give or take
-// one for the way Qt widens them again) and the mean colour where it was: dropping the low bits
-// alone would darken a smooth gradient by half a step throughout.
+// Once shown, the part read from a source is kept at 16 bits a pixel. Every pixel stays within
+// half a step of each channel (255/31 of red and blue, 255/63 of green, give or take one for the
+// way Qt widens them again), and the mean colour where it was: dropping the low bits would darken
+// a smooth gradient by half a step throughout.
 void TestWidgets::tiledPicture_keepsAShownSourceAtSixteenBits()
 {
     QImage whole(64, 48, QImage::Format_RGB32);
@@ -454,7 +454,7 @@ void TestWidgets::tiledPicture_keepsAShownSourceAtSixteenBits()
             const QRgb is = shot.pixel(x, y);
             const int errors[3] = {qRed(is) - qRed(was), qGreen(is) - qGreen(was), qBlue(is) - qBlue(was)};
             for (int c = 0; c < 3; ++c) {
-                QVERIFY2(qAbs(errors[c]) <= (c == 1 ? 5 : 9), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+                QVERIFY2(qAbs(errors[c]) <= (c == 1 ? 3 : 5), qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
                 sums[c] += errors[c];
             }
         }
