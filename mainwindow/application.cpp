@@ -11,31 +11,47 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <functional>
+
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
 namespace {
 
-// The window icon is decoded once something has been painted: the frame takes it a moment after
-// the first window appears, and that window comes up sooner by the time the icon's pictures take
-// to decode.
-class WindowIconAfterFirstPaint : public QObject {
+// Runs an action once, a while after the first paint of anything in a window (of any window when
+// none is given).
+class AfterFirstPaint : public QObject {
 public:
-    using QObject::QObject;
+    AfterFirstPaint(QObject *parent, QWidget *window, int delayMs, std::function<void()> action)
+        : QObject(parent), m_window(window), m_delayMs(delayMs), m_action(std::move(action))
+    {
+        qApp->installEventFilter(this);
+    }
 
     bool eventFilter(QObject *watched, QEvent *event) override
     {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()) {
+        if (event->type() == QEvent::Paint && watched->isWidgetType()
+            && (!m_window || static_cast<QWidget *>(watched)->window() == m_window)) {
             qApp->removeEventFilter(this);
-            QTimer::singleShot(0, this, [this] {
-                QApplication::setWindowIcon(hexoraIcon());
+            QTimer::singleShot(m_delayMs, this, [this] {
+                m_action();
                 deleteLater();
             });
         }
         return false;
     }
+
+private:
+    QPointer<QWidget> m_window;
+    int m_delayMs;
+    std::function<void()> m_action;
 };
+
+// The memory building the first window used is given back a moment after its first paint: the
+// window manager's first resize repaints the window at its final size, and work started on the
+// worker for the first frames (pictures, shadows) ends by then.
+constexpr int kSettleMs = 1000;
 
 } // namespace
 
@@ -56,45 +72,20 @@ void prepareApplication(QApplication &app)
     QApplication::setApplicationName(QStringLiteral("Hexora"));
     // The window system matches the windows to the installed desktop entry by this name.
     QGuiApplication::setDesktopFileName(QStringLiteral(HEXORA_APP_ID));
-    app.installEventFilter(new WindowIconAfterFirstPaint(&app));
+    // The window icon is decoded once something has been painted: the frame takes it a moment
+    // after the first window appears, and that window comes up sooner by the time the icon's
+    // pictures take to decode.
+    new AfterFirstPaint(&app, nullptr, 0, [] { QApplication::setWindowIcon(hexoraIcon()); });
     useCzechQtDialogs(app);
     installFontSubstitutions();
 }
 
-namespace {
-
-constexpr int kSettleMs = 1000;
-
-// Waits for the first paint of anything in the window, and then a moment more: the window
-// manager's first resize repaints the window at its final size, and work started on worker
-// threads for the first frames (pictures, shadows) ends by then.
-class FirstPaintWatch : public QObject {
-public:
-    explicit FirstPaintWatch(QWidget &window) : QObject(&window), m_window(&window) {}
-
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() == QEvent::Paint && watched->isWidgetType()
-            && static_cast<QWidget *>(watched)->window() == m_window) {
-            qApp->removeEventFilter(this);
-            QTimer::singleShot(kSettleMs, this, [this] {
-#if defined(__GLIBC__)
-                malloc_trim(0);
-#endif
-                ResourceLookup::releaseReadPages();
-                deleteLater();
-            });
-        }
-        return false;
-    }
-
-private:
-    QPointer<QWidget> m_window;
-};
-
-} // namespace
-
 void releaseMemoryAfterFirstPaint(QWidget &window)
 {
-    qApp->installEventFilter(new FirstPaintWatch(window));
+    new AfterFirstPaint(&window, &window, kSettleMs, [] {
+#if defined(__GLIBC__)
+        malloc_trim(0);
+#endif
+        ResourceLookup::releaseReadPages();
+    });
 }

@@ -10,7 +10,7 @@ class QWidget;
 void prepareApplication(QApplication &app);
 
 // Once window has painted for the first time, gives back to the system the memory that building
-// it used and no longer needs: the free memory that decoding the pictures on worker threads
-// leaves in their allocation arenas, which the allocator would otherwise keep for the program's
+// it used and no longer needs: the free memory that decoding the pictures on the worker thread
+// leaves in its allocation arena, which the allocator would otherwise keep for the program's
 // whole life, and the pages of the embedded pictures read to decode them.
 void releaseMemoryAfterFirstPaint(QWidget &window);

@@ -1,7 +1,6 @@
 #include "mainwindow/coinbutton.h"
 
 #include <QPainter>
-#include <QPainterPath>
 #include <QStyleOptionButton>
 
 namespace {

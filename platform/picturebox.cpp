@@ -24,8 +24,7 @@ PictureBox::PictureBox(QWidget *parent)
 void PictureBox::setPicture(const QImage &image)
 {
     m_picture = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    m_shadow = {};
-    m_pendingShadow = prepareShadow(m_picture, m_shadowLayers);
+    m_shadow = prepareShadow(m_picture, m_shadowLayers);
     resize(pictureSize());
     update();
     notifyShadowChanged(this);
@@ -41,16 +40,13 @@ void PictureBox::setShadowLayers(const ShadowLayers &layers)
     if (layers == m_shadowLayers)
         return;
     m_shadowLayers = layers;
-    m_shadow = {};
-    m_pendingShadow = prepareShadow(m_picture, m_shadowLayers);
+    m_shadow = prepareShadow(m_picture, m_shadowLayers);
     notifyShadowChanged(this);
 }
 
 DropShadow PictureBox::dropShadow() const
 {
-    if (m_shadow.isNull() && m_pendingShadow.valid())
-        m_shadow = std::exchange(m_pendingShadow, {}).get();
-    return m_shadow;
+    return m_shadow.valid() ? m_shadow.get() : DropShadow();
 }
 
 void PictureBox::paintEvent(QPaintEvent *)

@@ -64,8 +64,7 @@ private:
     QList<AccessiblePart> m_parts;
     int m_currentPart = -1;
     ShadowLayers m_shadowLayers;
-    mutable DropShadow m_shadow; // cast once for each picture set
-    mutable std::shared_future<DropShadow> m_pendingShadow;  // being cast, until it is first asked for
+    std::shared_future<DropShadow> m_shadow;  // cast once for each picture set, on the worker
 };
 
 // An invisible area over a picture that reports presses: the trigrams of the circle and the band

@@ -6,7 +6,10 @@
 #include <QChildEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QTimer>
 #include <QtMath>
+
+#include <utility>
 
 namespace {
 

@@ -6,7 +6,6 @@
 #include <QImage>
 #include <QPixmap>
 #include <QRect>
-#include <QTimer>
 #include <QWidget>
 
 // A picture repeated over the widget's whole area, starting at its top-left corner: a table top
